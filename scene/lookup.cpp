@@ -1,0 +1,67 @@
+#include "scene/lookup.h"
+
+#include <cstddef>
+
+namespace quellarion::scene {
+
+namespace {
+
+// Depth-first walk of shown objects, stepping over subtrees that hold nothing sought.
+template <typename Component, typename Count, typename Get>
+void collect(const Object& object, std::vector<Component*>& found, Count count, Get get, std::size_t limit) {
+    if (found.size() >= limit || count(object) == 0 || !object.ownFlag()) {
+        return;
+    }
+    if (Component* component = get(object)) {
+        found.push_back(component);
+    }
+    for (const auto& child : object.children()) {
+        collect(*child, found, count, get, limit);
+    }
+}
+
+bool ancestorsShown(const Object& object) {
+    return object.parent() == nullptr || object.parent()->isShown();
+}
+
+constexpr auto labelCount = [](const Object& o) { return o.labelsInSubtree(); };
+constexpr auto labelOf = [](const Object& o) { return o.label(); };
+constexpr std::size_t everything = static_cast<std::size_t>(-1);
+
+}  // namespace
+
+std::vector<Selector*> selectorsUnder(const Object& root) {
+    std::vector<Selector*> found;
+    if (ancestorsShown(root)) {
+        collect(root, found, [](const Object& o) { return o.selectorsInSubtree(); },
+                [](const Object& o) { return o.selector(); }, everything);
+    }
+    return found;
+}
+
+std::vector<TextLabel*> labelsUnder(const Object& root) {
+    std::vector<TextLabel*> found;
+    if (ancestorsShown(root)) {
+        collect(root, found, labelCount, labelOf, everything);
+    }
+    return found;
+}
+
+TextLabel* firstLabelIgnoringOwnFlag(const Object& root) {
+    if (!ancestorsShown(root)) {
+        return nullptr;
+    }
+    if (root.label() != nullptr) {
+        return root.label();
+    }
+    std::vector<TextLabel*> found;
+    for (const auto& child : root.children()) {
+        collect(*child, found, labelCount, labelOf, 1);
+        if (!found.empty()) {
+            return found.front();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace quellarion::scene

@@ -1,0 +1,179 @@
+#include "scene/object.h"
+
+#include "scene/scene.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quellarion::scene {
+
+Object::~Object() = default;
+
+void Object::setName(std::string name) {
+    if (scene_ != nullptr) {
+        scene_->unindex(*this);
+    }
+    name_ = std::move(name);
+    if (scene_ != nullptr) {
+        scene_->index(*this);
+    }
+}
+
+bool Object::isShown() const {
+    for (const Object* object = this; object != nullptr; object = object->parent_) {
+        if (!object->shown_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Object& Object::addChild(std::string name) {
+    auto child = std::make_shared<Object>(std::move(name));
+    Object& created = *child;
+    appendChild(std::move(child));
+    return created;
+}
+
+Vec2 Object::worldPosition() const {
+    if (parent_ == nullptr) {
+        return local.position;
+    }
+    const Vec2 origin = parent_->worldPosition();
+    const Vec2 scale = parent_->worldScale();
+    return {origin.x + scale.x * local.position.x, origin.y + scale.y * local.position.y};
+}
+
+Vec2 Object::worldScale() const {
+    if (parent_ == nullptr) {
+        return local.scale;
+    }
+    const Vec2 scale = parent_->worldScale();
+    return {scale.x * local.scale.x, scale.y * local.scale.y};
+}
+
+TextLabel& Object::addLabel(std::string text) {
+    if (!label_) {
+        label_ = std::make_unique<TextLabel>();
+        adjustCounts(1, 0);
+    }
+    label_->text = std::move(text);
+    return *label_;
+}
+
+Selector& Object::addSelector() {
+    if (!selector_) {
+        selector_ = std::make_unique<Selector>();
+        adjustCounts(0, 1);
+    }
+    return *selector_;
+}
+
+Grid& Object::addGrid(Vec2 cellSize) {
+    grid_ = std::make_unique<Grid>(Grid{cellSize});
+    return *grid_;
+}
+
+RectSize& Object::addRectSize(Vec2 sizeDelta) {
+    rect_ = std::make_unique<RectSize>(RectSize{sizeDelta});
+    return *rect_;
+}
+
+Button& Object::addButton(std::function<void()> onClick) {
+    button_ = std::make_unique<Button>(Button{std::move(onClick)});
+    return *button_;
+}
+
+void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
+    for (Object* object = this; object != nullptr; object = object->parent_) {
+        object->labelCount_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->labelCount_) + labels);
+        object->selectorCount_ =
+            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->selectorCount_) + selectors);
+    }
+}
+
+void Object::appendChild(std::shared_ptr<Object> child) {
+    child->parent_ = this;
+    adjustCounts(static_cast<std::ptrdiff_t>(child->labelCount_), static_cast<std::ptrdiff_t>(child->selectorCount_));
+    if (scene_ != nullptr) {
+        child->enterScene(scene_);
+    }
+    children_.push_back(std::move(child));
+}
+
+std::shared_ptr<Object> Object::detachChild(Object& child) {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&child](const auto& candidate) { return candidate.get() == &child; });
+    if (found == children_.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<Object> owned = std::move(*found);
+    children_.erase(found);
+    adjustCounts(-static_cast<std::ptrdiff_t>(owned->labelCount_), -static_cast<std::ptrdiff_t>(owned->selectorCount_));
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+void Object::dropMarkedChildren() {
+    auto kept = children_.begin();
+    for (auto& child : children_) {
+        if (child->marked_) {
+            adjustCounts(-static_cast<std::ptrdiff_t>(child->labelCount_),
+                         -static_cast<std::ptrdiff_t>(child->selectorCount_));
+            child->leaveScene();
+            child->parent_ = nullptr;
+            child.reset();
+        } else {
+            *kept++ = std::move(child);
+        }
+    }
+    children_.erase(kept, children_.end());
+}
+
+void Object::enterScene(Scene* scene) {
+    scene_ = scene;
+    scene->index(*this);
+    for (const auto& child : children_) {
+        child->enterScene(scene);
+    }
+}
+
+void Object::leaveScene() {
+    if (scene_ != nullptr) {
+        scene_->unindex(*this);
+        scene_ = nullptr;
+    }
+    for (const auto& child : children_) {
+        child->leaveScene();
+    }
+}
+
+std::shared_ptr<Object> Object::deepCopy() const {
+    auto copy = std::make_shared<Object>(name_);
+    copy->shown_ = shown_;
+    copy->local = local;
+    if (label_) {
+        copy->label_ = std::make_unique<TextLabel>(*label_);
+    }
+    if (selector_) {
+        copy->selector_ = std::make_unique<Selector>(*selector_);
+    }
+    if (grid_) {
+        copy->grid_ = std::make_unique<Grid>(*grid_);
+    }
+    if (rect_) {
+        copy->rect_ = std::make_unique<RectSize>(*rect_);
+    }
+    if (button_) {
+        copy->button_ = std::make_unique<Button>(*button_);
+    }
+    copy->labelCount_ = label_ ? 1 : 0;
+    copy->selectorCount_ = selector_ ? 1 : 0;
+    copy->children_.reserve(children_.size());
+    for (const auto& child : children_) {
+        copy->appendChild(child->deepCopy());
+    }
+    return copy;
+}
+
+}  // namespace quellarion::scene

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "scene/components.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quellarion::scene {
+
+class Scene;
+
+// One node of the scene tree. A node owns its children; the scene owns its roots.
+// Each node also counts the labels and selectors in its subtree, so that lookups can
+// step over the many cards that hold neither selectors nor anything else sought.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    explicit Object(std::string name) : name_(std::move(name)) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string name);
+
+    // The object's own flag; isShown() also asks every ancestor.
+    [[nodiscard]] bool ownFlag() const { return shown_; }
+    void setShown(bool shown) { shown_ = shown; }
+    [[nodiscard]] bool isShown() const;
+
+    [[nodiscard]] Object* parent() const { return parent_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    [[nodiscard]] Scene* scene() const { return scene_; }
+
+    // Creates a child at the end of the children, in the same scene (or template) as this.
+    Object& addChild(std::string name);
+
+    Transform local;
+    [[nodiscard]] Vec2 worldPosition() const;
+    [[nodiscard]] Vec2 worldScale() const;
+
+    [[nodiscard]] TextLabel* label() const { return label_.get(); }
+    [[nodiscard]] Selector* selector() const { return selector_.get(); }
+    [[nodiscard]] Grid* grid() const { return grid_.get(); }
+    [[nodiscard]] RectSize* rectSize() const { return rect_.get(); }
+    [[nodiscard]] Button* button() const { return button_.get(); }
+
+    TextLabel& addLabel(std::string text = {});
+    Selector& addSelector();
+    Grid& addGrid(Vec2 cellSize);
+    RectSize& addRectSize(Vec2 sizeDelta = {});
+    Button& addButton(std::function<void()> onClick = {});
+
+    [[nodiscard]] bool markedForDestruction() const { return marked_; }
+
+    [[nodiscard]] std::size_t labelsInSubtree() const { return labelCount_; }
+    [[nodiscard]] std::size_t selectorsInSubtree() const { return selectorCount_; }
+
+private:
+    friend class Scene;
+
+    void adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors);
+    void appendChild(std::shared_ptr<Object> child);
+    std::shared_ptr<Object> detachChild(Object& child);
+    void dropMarkedChildren();
+    void enterScene(Scene* scene);
+    void leaveScene();
+    [[nodiscard]] std::shared_ptr<Object> deepCopy() const;
+
+    std::string name_;
+    bool shown_ = true;
+    bool marked_ = false;
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+    std::unique_ptr<TextLabel> label_;
+    std::unique_ptr<Selector> selector_;
+    std::unique_ptr<Grid> grid_;
+    std::unique_ptr<RectSize> rect_;
+    std::unique_ptr<Button> button_;
+    std::size_t labelCount_ = 0;
+    std::size_t selectorCount_ = 0;
+    // Where the scene's name index holds this object, for removal in constant time.
+    std::vector<Object*>* nameBucket_ = nullptr;
+    std::size_t nameSlot_ = 0;
+};
+
+}  // namespace quellarion::scene

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "scene/object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quellarion::scene {
+
+// The scene: its roots in hierarchy order, the templates kept outside them, a name
+// index for find-by-name, and the objects marked for destruction at the end of the frame.
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Object& createRoot(std::string name);
+    // A template is never drawn or found; copy() makes scene objects from it.
+    Object& createTemplate(std::string name);
+
+    // A deep copy of `original` (flags, names, components, transforms) appended to the roots.
+    Object& copy(const Object& original);
+
+    // Moves `child` to the end of `parent`'s children, keeping its world placement.
+    void setParentKeepWorld(Object& child, Object& parent);
+
+    // The first shown, unmarked object of exactly this name, in hierarchy order.
+    [[nodiscard]] Object* findByName(std::string_view name) const;
+
+    // Marks an object; it and its subtree leave the scene at the end of the frame.
+    void destroy(Object& object);
+    void endFrame();
+
+    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+
+private:
+    friend class Object;
+
+    void index(Object& object);
+    void unindex(Object& object);
+    void detach(Object& object);
+    [[nodiscard]] static bool precedes(const Object& a, const Object& b);
+
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<std::shared_ptr<Object>> templates_;
+    std::vector<std::weak_ptr<Object>> marked_;
+    std::unordered_map<std::string, std::vector<Object*>> byName_;
+};
+
+}  // namespace quellarion::scene

@@ -1,0 +1,159 @@
+#pragma once
+
+// The expected figures of a catalogue table, written as data, and the one engine that
+// checks a table against them. Every table's conformance test is a list of figures.
+
+#include "catalogue/item_table.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quellarion::conformance {
+
+using catalogue::ItemRow;
+using catalogue::ItemTable;
+
+// Rows first..last, both included. The default covers the whole table.
+struct Rows {
+    std::size_t first = 0;
+    std::size_t last = static_cast<std::size_t>(-1);
+};
+
+// A cell matcher: an exact text, or (with a leading "re:") an ECMAScript regular
+// expression that must match the whole cell. "re:\\d+d\\d+" matches "1d8".
+using Match = std::string;
+
+// The column's consecutive runs of equal cells, exactly these from row 0 to the last row.
+struct Run {
+    std::string value;
+    std::size_t first;
+    std::size_t last;
+};
+struct Blocks {
+    std::size_t column;
+    std::vector<Run> runs;
+};
+
+// How many cells of a column match, within an optional row range.
+struct Count {
+    std::size_t column;
+    Match match;
+    std::size_t count;
+    Rows rows{};
+};
+
+// Every cell of the column (within the rows) matches one of these.
+struct Vocabulary {
+    std::size_t column;
+    std::vector<Match> allowed;
+    Rows rows{};
+};
+
+// The number of different texts in a column.
+struct Distinct {
+    std::size_t column;
+    std::size_t count;
+    Rows rows{};
+};
+
+// Cell lengths lie in [min, max] and both ends occur.
+struct Lengths {
+    std::size_t column;
+    std::size_t min;
+    std::size_t max;
+    Rows rows{};
+};
+
+// The numbers of the cells that are numbers (digits, thousands commas allowed) lie in
+// [min, max] and both ends occur. Cells that are not numbers are passed over.
+struct Numbers {
+    std::size_t column;
+    long long min;
+    long long max;
+    Rows rows{};
+};
+
+// Names ascend inside the rows; `departures` lists each row i whose pair (i, i + 1) stands
+// in reverse order instead, and exactly those pairs may.
+enum class Collation { CharacterCode, CaseBlind };
+struct Ascending {
+    std::size_t column;
+    Rows rows;
+    Collation collation = Collation::CharacterCode;
+    std::vector<std::size_t> departures{};
+};
+
+// A whole row, cell for cell.
+struct Sample {
+    std::size_t row;
+    std::vector<std::string> cells;
+};
+
+// One cell.
+struct Pinned {
+    std::size_t row;
+    std::size_t column;
+    std::string text;
+};
+
+// Some cell of the column matches.
+struct Occurs {
+    std::size_t column;
+    Match match;
+};
+
+// Column `a` matches `matchA` in exactly the rows where column `b` matches `matchB`.
+struct ExactlyWhere {
+    std::size_t a;
+    Match matchA;
+    std::size_t b;
+    Match matchB;
+};
+
+// The rows whose column equals the text, exactly these and in this order: the cards a
+// level (or a type) gives.
+struct RowsWhere {
+    std::size_t column;
+    std::string text;
+    std::vector<std::size_t> rows;
+};
+
+// Anything the forms above cannot say: a description and a check that returns the rows
+// (or other details) that break it, empty when it holds.
+struct Rule {
+    std::string description;
+    std::function<std::vector<std::string>(const ItemTable&)> breaches;
+};
+
+struct TableFigures {
+    std::string table;
+    std::optional<std::size_t> rows{};
+    std::optional<std::size_t> cells{};
+    std::vector<Blocks> blocks{};
+    std::vector<Count> counts{};
+    std::vector<Vocabulary> vocabularies{};
+    std::vector<Distinct> distinct{};
+    std::vector<Lengths> lengths{};
+    std::vector<Numbers> numbers{};
+    std::vector<Ascending> ascending{};
+    std::vector<Sample> samples{};
+    std::vector<Pinned> pinned{};
+    std::vector<Occurs> occurs{};
+    std::vector<ExactlyWhere> exactlyWhere{};
+    std::vector<RowsWhere> rowsWhere{};
+    std::vector<Rule> rules{};
+};
+
+// Every figure that the table breaks, one readable line each; empty when all hold.
+std::vector<std::string> check(const ItemTable& table, const TableFigures& figures);
+
+// Helpers for rules and tests.
+bool matches(const std::string& cell, const Match& match);
+std::size_t countMatching(const ItemTable& table, std::size_t column, const Match& match, Rows rows = {});
+// The rows of several tables end to end, for figures stated over a family of tables.
+ItemTable concatenate(const std::vector<ItemTable>& tables);
+
+}  // namespace quellarion::conformance
