@@ -13,8 +13,8 @@ template <typename Layout, std::size_t Rows>
 using LiteralRows = std::array<std::array<std::string_view, Layout::cells>, Rows>;
 
 // True when every cell was written: a row given fewer cells than its layout leaves empty ones.
-template <typename Layout, std::size_t Rows>
-constexpr bool everyCellWritten(const LiteralRows<Layout, Rows>& rows) {
+template <std::size_t Cells, std::size_t Rows>
+constexpr bool everyCellWritten(const std::array<std::array<std::string_view, Cells>, Rows>& rows) {
     for (const auto& row : rows) {
         for (const std::string_view cell : row) {
             if (cell.empty()) {
@@ -27,7 +27,7 @@ constexpr bool everyCellWritten(const LiteralRows<Layout, Rows>& rows) {
 
 // A fresh table of the literal rows: one vector per row, no text copied.
 template <typename Layout, std::size_t Rows>
-ItemTable buildTable(const LiteralRows<Layout, Rows>& rows) {
+ItemTable buildTable(const std::array<std::array<std::string_view, Layout::cells>, Rows>& rows) {
     ItemTable table;
     table.reserve(Rows);
     for (const auto& row : rows) {
