@@ -4,6 +4,8 @@
 #include "catalogue/tables.h"
 
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace quellarion::browser {
 
@@ -42,6 +44,43 @@ struct TableBuilders {
     std::function<catalogue::ItemTable()> techItems = catalogue::techItemsTable;
     std::function<catalogue::ItemTable()> medicalGear = catalogue::medicalGearTable;
     std::function<catalogue::ItemTable()> hybridItems = catalogue::hybridItemsTable;
+};
+
+// Every builder by its field's name, for code that treats all tables alike.
+using TableBuilder = std::function<catalogue::ItemTable()>;
+inline const std::pair<std::string_view, TableBuilder TableBuilders::*> kTableBuilderFields[] = {
+    {"advMeleeWeapons", &TableBuilders::advMeleeWeapons},
+    {"ammu", &TableBuilders::ammu},
+    {"basicMeleeWeapons", &TableBuilders::basicMeleeWeapons},
+    {"granadas", &TableBuilders::granadas},
+    {"heavyWeapons", &TableBuilders::heavyWeapons},
+    {"longArms", &TableBuilders::longArms},
+    {"smallArms", &TableBuilders::smallArms},
+    {"sniperWeapons", &TableBuilders::sniperWeapons},
+    {"solarianWeaponCrystal", &TableBuilders::solarianWeaponCrystal},
+    {"specialAmmunition", &TableBuilders::specialAmmunition},
+    {"specialWeapons", &TableBuilders::specialWeapons},
+    {"weaponsAccessories", &TableBuilders::weaponsAccessories},
+    {"fusionSeals", &TableBuilders::fusionSeals},
+    {"lightArmor", &TableBuilders::lightArmor},
+    {"heavyArmor", &TableBuilders::heavyArmor},
+    {"armorUpgrades", &TableBuilders::armorUpgrades},
+    {"computers", &TableBuilders::computers},
+    {"computerUpgrade", &TableBuilders::computerUpgrade},
+    {"computerModules", &TableBuilders::computerModules},
+    {"computerCountermeasures", &TableBuilders::computerCountermeasures},
+    {"drugsAndPoisons", &TableBuilders::drugsAndPoisons},
+    {"foodAndDrinks", &TableBuilders::foodAndDrinks},
+    {"personalItems", &TableBuilders::personalItems},
+    {"healingSerum", &TableBuilders::healingSerum},
+    {"tradeGoods", &TableBuilders::tradeGoods},
+    {"magicItems", &TableBuilders::magicItems},
+    {"spellAmpoules", &TableBuilders::spellAmpoules},
+    {"spellGems", &TableBuilders::spellGems},
+    {"augmentations", &TableBuilders::augmentations},
+    {"techItems", &TableBuilders::techItems},
+    {"medicalGear", &TableBuilders::medicalGear},
+    {"hybridItems", &TableBuilders::hybridItems},
 };
 
 }  // namespace quellarion::browser

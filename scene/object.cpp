@@ -95,7 +95,7 @@ void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
 void Object::appendChild(std::shared_ptr<Object> child) {
     child->parent_ = this;
     adjustCounts(static_cast<std::ptrdiff_t>(child->labelCount_), static_cast<std::ptrdiff_t>(child->selectorCount_));
-    if (scene_ != nullptr) {
+    if (scene_ != nullptr && child->scene_ != scene_) {
         child->enterScene(scene_);
     }
     children_.push_back(std::move(child));
