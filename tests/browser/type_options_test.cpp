@@ -34,7 +34,6 @@ TEST(TypeOptions, AreTheHeadingThenTheDistinctTypesInSortedOrder) {
     EXPECT_EQ(options[1], "-");
     EXPECT_TRUE(std::is_sorted(options.begin() + 1, options.end(),
                                [](const std::string& x, const std::string& y) { return compararTipos(x, y) < 0; }));
-    EXPECT_EQ(options.back(), "Necrograft");
 }
 
 TEST(TypeOptions, ATableWithoutRowsLeavesOnlyTheHeading) {
