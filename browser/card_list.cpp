@@ -32,12 +32,11 @@ void writeLabel(scene::TextLabel& label, const LabelWrite& write, const catalogu
 
 }  // namespace
 
+// All 300 names are looked up whatever the list holds; one walk of the scene finds them
+// all, as 300 separate lookups would, since marking one name's object hides no other name.
 void CardList::clear() const {
-    std::string name(prefix_);
-    for (int i = 0; i < kClearedNames; ++i) {
-        name.resize(prefix_.size());
-        name += std::to_string(i);
-        if (scene::Object* card = scene_.findByName(name)) {
+    for (scene::Object* card : scene_.findNumbered(prefix_, kClearedNames)) {
+        if (card != nullptr) {
             scene_.destroy(*card);
         }
     }

@@ -32,6 +32,7 @@ constexpr std::size_t everything = static_cast<std::size_t>(-1);
 
 std::vector<Selector*> selectorsUnder(const Object& root) {
     std::vector<Selector*> found;
+    found.reserve(root.selectorsInSubtree());
     if (ancestorsShown(root)) {
         collect(root, found, [](const Object& o) { return o.selectorsInSubtree(); },
                 [](const Object& o) { return o.selector(); }, everything);
@@ -41,6 +42,7 @@ std::vector<Selector*> selectorsUnder(const Object& root) {
 
 std::vector<TextLabel*> labelsUnder(const Object& root) {
     std::vector<TextLabel*> found;
+    found.reserve(root.labelsInSubtree());
     if (ancestorsShown(root)) {
         collect(root, found, labelCount, labelOf, everything);
     }

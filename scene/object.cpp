@@ -1,5 +1,6 @@
 #include "scene/object.h"
 
+#include "scene/object_pool.h"
 #include "scene/scene.h"
 
 #include <algorithm>
@@ -9,15 +10,11 @@ namespace quellarion::scene {
 
 Object::~Object() = default;
 
-void Object::setName(std::string name) {
-    if (scene_ != nullptr) {
-        scene_->unindex(*this);
-    }
-    name_ = std::move(name);
-    if (scene_ != nullptr) {
-        scene_->index(*this);
-    }
+std::shared_ptr<Object> Object::make(std::string name) {
+    return std::allocate_shared<Object>(PooledAllocator<Object>(), std::move(name));
 }
+
+void Object::setName(std::string name) { name_ = std::move(name); }
 
 bool Object::isShown() const {
     for (const Object* object = this; object != nullptr; object = object->parent_) {
@@ -29,7 +26,7 @@ bool Object::isShown() const {
 }
 
 Object& Object::addChild(std::string name) {
-    auto child = std::make_shared<Object>(std::move(name));
+    auto child = Object::make(std::move(name));
     Object& created = *child;
     appendChild(std::move(child));
     return created;
@@ -54,7 +51,7 @@ Vec2 Object::worldScale() const {
 
 TextLabel& Object::addLabel(std::string text) {
     if (!label_) {
-        label_ = std::make_unique<TextLabel>();
+        label_.emplace();
         adjustCounts(1, 0);
     }
     label_->text = std::move(text);
@@ -132,29 +129,23 @@ void Object::dropMarkedChildren() {
 
 void Object::enterScene(Scene* scene) {
     scene_ = scene;
-    scene->index(*this);
     for (const auto& child : children_) {
         child->enterScene(scene);
     }
 }
 
 void Object::leaveScene() {
-    if (scene_ != nullptr) {
-        scene_->unindex(*this);
-        scene_ = nullptr;
-    }
+    scene_ = nullptr;
     for (const auto& child : children_) {
         child->leaveScene();
     }
 }
 
 std::shared_ptr<Object> Object::deepCopy() const {
-    auto copy = std::make_shared<Object>(name_);
+    auto copy = Object::make(name_);
     copy->shown_ = shown_;
     copy->local = local;
-    if (label_) {
-        copy->label_ = std::make_unique<TextLabel>(*label_);
-    }
+    copy->label_ = label_;
     if (selector_) {
         copy->selector_ = std::make_unique<Selector>(*selector_);
     }

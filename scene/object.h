@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Scene;
 class Object : public std::enable_shared_from_this<Object> {
 public:
     explicit Object(std::string name) : name_(std::move(name)) {}
+    // Every object is made here, owned by a shared pointer whose nodes the scene recycles.
+    static std::shared_ptr<Object> make(std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -40,7 +43,7 @@ public:
     [[nodiscard]] Vec2 worldPosition() const;
     [[nodiscard]] Vec2 worldScale() const;
 
-    [[nodiscard]] TextLabel* label() const { return label_.get(); }
+    [[nodiscard]] TextLabel* label() const { return label_ ? &*label_ : nullptr; }
     [[nodiscard]] Selector* selector() const { return selector_.get(); }
     [[nodiscard]] Grid* grid() const { return grid_.get(); }
     [[nodiscard]] RectSize* rectSize() const { return rect_.get(); }
@@ -74,16 +77,15 @@ private:
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
-    std::unique_ptr<TextLabel> label_;
+    // Held in place: cards copy thousands of labels, and each saved allocation counts.
+    // Mutable because lookups hand out writable labels from a const walk of the tree.
+    mutable std::optional<TextLabel> label_;
     std::unique_ptr<Selector> selector_;
     std::unique_ptr<Grid> grid_;
     std::unique_ptr<RectSize> rect_;
     std::unique_ptr<Button> button_;
     std::size_t labelCount_ = 0;
     std::size_t selectorCount_ = 0;
-    // Where the scene's name index holds this object, for removal in constant time.
-    std::vector<Object*>* nameBucket_ = nullptr;
-    std::size_t nameSlot_ = 0;
 };
 
 }  // namespace quellarion::scene

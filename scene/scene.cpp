@@ -9,22 +9,40 @@ namespace quellarion::scene {
 
 namespace {
 
-// The chain of child positions from the scene's roots down to `object`.
-std::vector<std::size_t> hierarchyPath(const Object& object, const std::vector<std::shared_ptr<Object>>& roots) {
-    std::vector<std::size_t> path;
-    const Object* current = &object;
-    while (current->parent() != nullptr) {
-        const auto& siblings = current->parent()->children();
-        const auto at = std::find_if(siblings.begin(), siblings.end(),
-                                     [current](const auto& sibling) { return sibling.get() == current; });
-        path.push_back(static_cast<std::size_t>(at - siblings.begin()));
-        current = current->parent();
+// Visits the shown objects in hierarchy order until visit returns true.
+template <typename Visit>
+bool walkShown(const Object& object, Visit& visit) {
+    if (!object.ownFlag()) {
+        return false;
     }
-    const auto root = std::find_if(roots.begin(), roots.end(),
-                                   [current](const auto& candidate) { return candidate.get() == current; });
-    path.push_back(static_cast<std::size_t>(root - roots.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
+    if (visit(object)) {
+        return true;
+    }
+    for (const auto& child : object.children()) {
+        if (walkShown(*child, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number n when name is prefix + the decimal text of n (no leading zeros), else -1.
+int numberAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+        return -1;
+    }
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 9 || (digits.size() > 1 && digits.front() == '0')) {
+        return -1;
+    }
+    int n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 }  // namespace
@@ -37,14 +55,14 @@ Scene::~Scene() {
 }
 
 Object& Scene::createRoot(std::string name) {
-    auto root = std::make_shared<Object>(std::move(name));
+    auto root = Object::make(std::move(name));
     root->enterScene(this);
     roots_.push_back(std::move(root));
     return *roots_.back();
 }
 
 Object& Scene::createTemplate(std::string name) {
-    templates_.push_back(std::make_shared<Object>(std::move(name)));
+    templates_.push_back(Object::make(std::move(name)));
     return *templates_.back();
 }
 
@@ -89,25 +107,35 @@ void Scene::setParentKeepWorld(Object& child, Object& parent) {
 }
 
 Object* Scene::findByName(std::string_view name) const {
-    const auto bucket = byName_.find(std::string(name));
-    if (bucket == byName_.end()) {
-        return nullptr;
-    }
-    Object* first = nullptr;
-    for (Object* candidate : bucket->second) {
-        if (candidate->markedForDestruction() || !candidate->isShown()) {
-            continue;
+    Object* found = nullptr;
+    auto visit = [&](const Object& object) {
+        if (object.markedForDestruction() || object.name() != name) {
+            return false;
         }
-        if (first == nullptr || precedes(*candidate, *first)) {
-            first = candidate;
+        found = const_cast<Object*>(&object);  // the scene owns it; the walk is read-only
+        return true;
+    };
+    for (const auto& root : roots_) {
+        if (walkShown(*root, visit)) {
+            break;
         }
     }
-    return first;
+    return found;
 }
 
-bool Scene::precedes(const Object& a, const Object& b) {
-    const Scene* scene = a.scene();
-    return hierarchyPath(a, scene->roots_) < hierarchyPath(b, scene->roots_);
+std::vector<Object*> Scene::findNumbered(std::string_view prefix, int count) const {
+    std::vector<Object*> found(static_cast<std::size_t>(std::max(count, 0)), nullptr);
+    auto visit = [&](const Object& object) {
+        const int n = numberAfter(object.name(), prefix);
+        if (n >= 0 && n < count && !object.markedForDestruction() && found[static_cast<std::size_t>(n)] == nullptr) {
+            found[static_cast<std::size_t>(n)] = const_cast<Object*>(&object);
+        }
+        return false;
+    };
+    for (const auto& root : roots_) {
+        walkShown(*root, visit);
+    }
+    return found;
 }
 
 void Scene::destroy(Object& object) {
@@ -142,22 +170,6 @@ void Scene::endFrame() {
             return true;
         });
     }
-}
-
-void Scene::index(Object& object) {
-    auto& bucket = byName_[object.name_];
-    object.nameBucket_ = &bucket;
-    object.nameSlot_ = bucket.size();
-    bucket.push_back(&object);
-}
-
-void Scene::unindex(Object& object) {
-    auto& bucket = *object.nameBucket_;
-    Object* last = bucket.back();
-    bucket[object.nameSlot_] = last;
-    last->nameSlot_ = object.nameSlot_;
-    bucket.pop_back();
-    object.nameBucket_ = nullptr;
 }
 
 }  // namespace quellarion::scene

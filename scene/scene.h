@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quellarion::scene {
 
-// The scene: its roots in hierarchy order, the templates kept outside them, a name
-// index for find-by-name, and the objects marked for destruction at the end of the frame.
+// The scene: its roots in hierarchy order, the templates kept outside them, and the
+// objects marked for destruction at the end of the frame.
 class Scene {
 public:
     Scene() = default;
@@ -31,6 +30,9 @@ public:
 
     // The first shown, unmarked object of exactly this name, in hierarchy order.
     [[nodiscard]] Object* findByName(std::string_view name) const;
+    // findByName for each of the names prefix + "0" ... prefix + (count - 1), in one walk of
+    // the scene: entry i is what findByName would return for name i, or nullptr.
+    [[nodiscard]] std::vector<Object*> findNumbered(std::string_view prefix, int count) const;
 
     // Marks an object; it and its subtree leave the scene at the end of the frame.
     void destroy(Object& object);
@@ -41,15 +43,10 @@ public:
 private:
     friend class Object;
 
-    void index(Object& object);
-    void unindex(Object& object);
-    void detach(Object& object);
-    [[nodiscard]] static bool precedes(const Object& a, const Object& b);
 
     std::vector<std::shared_ptr<Object>> roots_;
     std::vector<std::shared_ptr<Object>> templates_;
     std::vector<std::weak_ptr<Object>> marked_;
-    std::unordered_map<std::string, std::vector<Object*>> byName_;
 };
 
 }  // namespace quellarion::scene

@@ -1,0 +1,86 @@
+// The controller's costs against the floors they are measured by. Run by hand:
+//   build/test/bench/quellarion_browser_bench
+// and compare each operation with its floor in the same run.
+
+#include "catalogue/layouts.h"
+#include "fixture_scene.h"
+#include "fixture_tables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace quellarion {
+namespace {
+
+constexpr std::size_t kLargestList = 286;
+constexpr std::size_t kWeaponLabels = 15;
+constexpr std::string_view kCaption = "c14: ";
+
+browser::TableBuilders largestList() {
+    browser::TableBuilders builders = fixtures::fixtureTables();
+    builders.advMeleeWeapons = [] {
+        return fixtures::fixtureTable("Weapon", catalogue::WeaponRow::cells, catalogue::WeaponRow::level,
+                                      std::vector<std::string>(kLargestList, "1"));
+    };
+    return builders;
+}
+
+void StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixtures::FixtureScene f;
+        state.ResumeTiming();
+        f.manager->start();
+    }
+}
+BENCHMARK(StartUp);
+
+// Choosing category 1 with 286 cards listed: the clear, 286 new cards, the end of the frame.
+void SelectLargestList(benchmark::State& state) {
+    fixtures::FixtureScene f(largestList());
+    f.startUp();
+    f.manager->abrirWeapon();
+    f.choose("canvasWeapons", 0, 1);
+    for (auto _ : state) {
+        f.choose("canvasWeapons", 0, 1);
+    }
+    state.counters["cards"] = static_cast<double>(f.cards("padreWeapon").size());
+}
+BENCHMARK(SelectLargestList)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same 286 x 15 label texts (caption + cell) written into new plain strings.
+void SelectFloorPlainStrings(benchmark::State& state) {
+    const catalogue::ItemTable table = largestList().advMeleeWeapons();
+    for (auto _ : state) {
+        std::vector<std::string> labels;
+        labels.reserve(kLargestList * kWeaponLabels);
+        for (const catalogue::ItemRow& row : table) {
+            for (std::size_t k = 0; k < kWeaponLabels; ++k) {
+                labels.emplace_back(kCaption).append(row[k]);
+            }
+        }
+        benchmark::DoNotOptimize(labels.data());
+    }
+}
+BENCHMARK(SelectFloorPlainStrings)->Unit(benchmark::kMicrosecond);
+
+// 300 name lookups against a scene holding 286 cards of another screen.
+void ClearAgainstAFullScene(benchmark::State& state) {
+    fixtures::FixtureScene f(largestList());
+    f.startUp();
+    f.manager->abrirWeapon();
+    f.choose("canvasWeapons", 0, 1);
+    f.manager->abrirArmor();
+    for (auto _ : state) {
+        f.manager->cerrarArmor();
+        f.scene.endFrame();
+    }
+}
+BENCHMARK(ClearAgainstAFullScene)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quellarion
+
+BENCHMARK_MAIN();

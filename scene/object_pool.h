@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace quellarion::scene {
+
+// A free list of equal-sized nodes. Scene objects come and go by the thousand with every
+// list the user builds; recycling their nodes keeps that off the general heap. The scene
+// runs on one thread, so the list takes no lock. Sanitizer builds use the plain heap, so
+// that a use after free of a scene object is still caught there.
+template <std::size_t Size, std::size_t Align>
+class NodeFreeList {
+public:
+    static void* take() {
+        auto& free = nodes();
+        if (free.empty()) {
+            return ::operator new(Size, std::align_val_t{Align});
+        }
+        void* node = free.back();
+        free.pop_back();
+        return node;
+    }
+    static void give(void* node) { nodes().push_back(node); }
+
+private:
+    static std::vector<void*>& nodes() {
+        static std::vector<void*> free;
+        return free;
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELLARION_POOLED_NODES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLARION_POOLED_NODES 0
+#endif
+#endif
+#ifndef QUELLARION_POOLED_NODES
+#define QUELLARION_POOLED_NODES 1
+#endif
+
+template <typename T>
+struct PooledAllocator {
+    using value_type = T;
+    PooledAllocator() = default;
+    template <typename U>
+    explicit PooledAllocator(const PooledAllocator<U>&) {}
+
+    T* allocate(std::size_t n) {
+        if (QUELLARION_POOLED_NODES == 0 || n != 1) {
+            return std::allocator<T>().allocate(n);
+        }
+        return static_cast<T*>(NodeFreeList<sizeof(T), alignof(T)>::take());
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (QUELLARION_POOLED_NODES == 0 || n != 1) {
+            std::allocator<T>().deallocate(p, n);
+            return;
+        }
+        NodeFreeList<sizeof(T), alignof(T)>::give(p);
+    }
+    template <typename U>
+    bool operator==(const PooledAllocator<U>&) const {
+        return true;
+    }
+};
+
+}  // namespace quellarion::scene
