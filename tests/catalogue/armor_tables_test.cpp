@@ -1,0 +1,634 @@
+#include "catalogue/layouts.h"
+#include "catalogue/registry.h"
+#include "catalogue/tables.h"
+#include "conformance.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quellarion::catalogue {
+namespace {
+
+using namespace conformance;
+using A = ArmorRow;
+using U = ArmorUpgradeRow;
+
+// A number written as digits grouped in threes by commas from a thousand up.
+const Match kGrouped = "re:\\d{1,3}(,\\d{3})*";
+const Match kLevelOption = "re:[1-9]|1\\d|20";
+const Match kVariant = "re:.+ - .+";
+const Match kNumbered = "re:.+ (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)";
+const Match kBare = "re:(?!.* - )(?!.* (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)$).+";
+// The crb blocks capitalise every word; the other blocks write sentence case with capital numerals.
+const Match kEveryWordCapital = "re:[A-Z][a-z']*( (- )?[A-Z][a-z']*)*";
+const Match kSentenceCase = "re:[A-Z][A-Za-z']*( (- )?([a-z][a-z']*|I|II|III|IV|V|VI|AG))*";
+
+std::vector<Count> join(std::vector<Count> a, const std::vector<Count>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The cards each level gives: how many rows hold the level's decimal text.
+std::vector<Count> cardsPerLevel(std::size_t levelColumn, const std::map<int, std::size_t>& cards) {
+    std::vector<Count> counts;
+    for (const auto& [level, n] : cards) {
+        counts.push_back({levelColumn, std::to_string(level), n});
+    }
+    return counts;
+}
+
+std::string text(const ItemTable& table, std::size_t row, std::size_t column) {
+    return std::string(table.at(row).at(column));
+}
+
+long long numberOf(const std::string& cell) {
+    std::string digits;
+    std::copy_if(cell.begin(), cell.end(), std::back_inserter(digits), [](char c) { return c != ','; });
+    return std::stoll(digits);
+}
+
+// Where both defense columns hold numbers, the second exceeds the first by least..most.
+Rule defenseGap(long long least, long long most) {
+    return {"defense2 - defense1 in " + std::to_string(least) + ".." + std::to_string(most),
+            [=](const ItemTable& t) {
+                std::vector<std::string> out;
+                for (std::size_t r = 0; r < t.size(); ++r) {
+                    if (t[r][A::defense1] == "-" || t[r][A::defense2] == "-") {
+                        continue;
+                    }
+                    const long long gap = numberOf(text(t, r, A::defense2)) - numberOf(text(t, r, A::defense1));
+                    if (gap < least || gap > most) {
+                        out.push_back("row " + std::to_string(r));
+                    }
+                }
+                return out;
+            }};
+}
+
+// The first word of a name, and the name without its last word.
+std::string firstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
+std::string withoutLastWord(const std::string& name) { return name.substr(0, name.rfind(' ')); }
+std::string lastWord(const std::string& name) { return name.substr(name.rfind(' ') + 1); }
+
+// True when the texts differ by exactly one letter: one dropped, added or changed.
+bool differByOneLetter(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return false;
+    }
+    if (a.size() == b.size()) {
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            differ += a[i] != b[i] ? 1 : 0;
+        }
+        return differ == 1;
+    }
+    const std::string& longer = a.size() > b.size() ? a : b;
+    const std::string& shorter = a.size() > b.size() ? b : a;
+    if (longer.size() != shorter.size() + 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < longer.size(); ++i) {
+        if (longer.substr(0, i) + longer.substr(i + 1) == shorter) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ------------------------------------------------------------------------------------------ light armor
+
+const TableFigures kLightArmor{
+    .table = "lightArmor",
+    .rows = 82,
+    .cells = A::cells,
+    .blocks = {{A::sourcebook,
+                {{"pw", 0, 5}, {"aa", 6, 6}, {"crb", 7, 48}, {"DS4", 49, 51}, {"arm", 52, 73}, {"DS3", 74, 76},
+                 {"arm", 77, 81}}},
+               {A::sourcepage,
+                {{"p.196", 0, 5}, {"p.7", 6, 6}, {"p.196", 7, 48}, {"p.44", 49, 51}, {"p.69", 52, 73},
+                 {"p.49", 74, 76}, {"p.69", 77, 81}}}},
+    .counts = join(
+        {
+            {A::name, kVariant, 29},
+            {A::name, kNumbered, 47},
+            {A::name, kBare, 6},
+            {A::penalty1, "0", 31},
+            {A::penalty1, "-1", 14},
+            {A::penalty1, "-14", 1},
+            {A::penalty1, "-", 36},
+            {A::penalty1, "-", 36, {7, 48}},
+            {A::penalty1, "-1", 6, {7, 48}},
+            {A::penalty1, "-1", 1, {0, 5}},
+            {A::penalty1, "0", 5, {0, 5}},
+            {A::penalty1, "0", 26, {49, 81}},
+            {A::penalty1, "-1", 6, {49, 81}},
+            {A::bulk, "L", 62},
+            {A::bulk, "1", 20},
+            {A::cost, "1,200", 2},
+            {A::cost, "2,100", 2},
+            {A::cost, "12,500", 2},
+            {A::defense1, "-", 33},
+            {A::level, "45", 1},
+            {A::limit, "3", 1},
+            {A::limit, "4", 8},
+            {A::limit, "5", 29},
+            {A::limit, "6", 19},
+            {A::limit, "7", 14},
+            {A::limit, "8", 10},
+            {A::limit, "9", 1},
+            {A::special, "-", 79},
+            {A::special, "Archaic", 3},
+            {A::penalty2, "0", 40},
+            {A::penalty2, "-", 42},
+            {A::type, "Light", 39},
+            {A::type, "-", 43},
+            {A::slots, "0", 20},
+            {A::slots, "1", 13},
+            {A::slots, "2", 15},
+            {A::slots, "3", 13},
+            {A::slots, "4", 11},
+            {A::slots, "5", 5},
+            {A::slots, "6", 4},
+            {A::slots, "3 + 2*", 1},
+        },
+        cardsPerLevel(A::level, {{3, 6}, {6, 6}, {9, 6}, {2, 5}, {7, 5}, {8, 5}, {10, 5}, {1, 4}, {4, 4},
+                                 {5, 4}, {13, 4}, {15, 4}, {11, 3}, {12, 3}, {14, 3}, {16, 3}, {17, 3},
+                                 {18, 3}, {20, 3}, {19, 2}})),
+    .vocabularies = {{A::name, {"re:[A-Za-z' -]+"}},
+                     {A::name, {kEveryWordCapital}, {7, 48}},
+                     {A::name, {kSentenceCase}, {0, 6}},
+                     {A::name, {kSentenceCase}, {49, 81}},
+                     {A::penalty1, {"0", "-1", "-14", "-"}},
+                     {A::bulk, {"L", "1"}},
+                     {A::cost, {"re:\\d+"}, {7, 48}},
+                     {A::cost, {kGrouped}, {0, 6}},
+                     {A::cost, {kGrouped}, {49, 81}},
+                     {A::defense1, {"re:\\d{1,2}"}, {0, 48}},
+                     {A::defense1, {"-"}, {49, 81}},
+                     {A::defense2, {"re:\\d{1,2}"}, {0, 48}},
+                     {A::level, {kLevelOption, "45"}},
+                     {A::special, {"-", "Archaic"}},
+                     {A::penalty2, {"0", "-"}},
+                     {A::type, {"Light", "-"}}},
+    .distinct = {{A::name, 82}, {A::cost, 79}},
+    .lengths = {{A::name, 8, 33}},
+    .numbers = {{A::cost, 95, 928000}, {A::defense1, 0, 22}, {A::defense2, 1, 23}},
+    // Each block ascends by character code and without regard to case alike; the order
+    // starts again at the first row of the aa, crb and fourth blocks.
+    .ascending = {{A::name, {}, Collation::CharacterCode, {5, 6, 48}},
+                  {A::name, {}, Collation::CaseBlind, {5, 6, 48}}},
+    .samples = {{6, {"SpecOps armor - AG", "-1", "1", "7,500", "7", "8", "7", "5", "aa", "p.7", "-", "0", "-",
+                     "3 + 2*"}},
+                {20, {"Defrex Hide", "-", "L", "2250", "5", "5", "4", "4", "crb", "p.196", "-", "-", "-", "1"}},
+                {72, {"Shobhad harness - veteran", "-1", "1", "1,850", "-", "-", "45", "5", "arm", "p.69", "-", "0",
+                      "Light", "1"}}},
+    .pinned = {{70, A::level, "13"},
+               {71, A::level, "1"},
+               {73, A::level, "8"},
+               {70, A::penalty1, "-1"},
+               {71, A::penalty1, "-1"},
+               {73, A::penalty1, "-14"}},
+    .occurs = {{A::cost, "928000"}, {A::cost, "95"}},
+    .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
+                     {A::special, "Archaic", A::sourcebook, "DS4"},
+                     {A::penalty2, "-", A::sourcebook, "crb"},
+                     {A::type, "-", A::sourcebook, "re:crb|aa"}},
+    .rowsWhere = {{A::level, "3", {0, 11, 44, 52, 64, 74}},
+                  {A::level, "19", {19, 60}},
+                  {A::level, "45", {72}}},
+    .rules = {defenseGap(0, 5),
+              {"rows 70-73 are one series",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   for (std::size_t r = 71; r <= 73; ++r) {
+                       if (text(t, r, A::name).substr(0, text(t, r, A::name).find(" - ")) !=
+                           text(t, 70, A::name).substr(0, text(t, 70, A::name).find(" - "))) {
+                           out.push_back("row " + std::to_string(r));
+                       }
+                   }
+                   return out;
+               }},
+              {"row 35 spells the first word of its series with one letter more than rows 36-38",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const std::string odd = firstWord(text(t, 35, A::name));
+                   for (std::size_t r = 36; r <= 38; ++r) {
+                       const std::string word = firstWord(text(t, r, A::name));
+                       if (word.size() + 1 != odd.size() || !differByOneLetter(odd, word) ||
+                           withoutLastWord(text(t, r, A::name)).substr(word.size()) !=
+                               withoutLastWord(text(t, 35, A::name)).substr(odd.size())) {
+                           out.push_back("row " + std::to_string(r));
+                       }
+                   }
+                   if (lastWord(text(t, 35, A::name)) != "I") {
+                       out.push_back("row 35 is not the first member");
+                   }
+                   return out;
+               }}},
+};
+
+// ------------------------------------------------------------------------------------------ heavy armor
+
+const TableFigures kHeavyArmor{
+    .table = "heavyArmor",
+    .rows = 82,
+    .cells = A::cells,
+    .blocks = {{A::sourcebook, {{"pw", 0, 6}, {"aa", 7, 13}, {"crb", 14, 51}, {"-", 52, 81}}},
+               {A::sourcepage,
+                {{"p.196", 0, 6}, {"p.7", 7, 8}, {"p.73", 9, 13}, {"p.196", 14, 51}, {"p.69", 52, 58},
+                 {"p.49", 59, 61}, {"p.44", 62, 64}, {"p.69", 65, 81}}}},
+    .counts = join(
+        {
+            {A::name, kBare, 0, {0, 13}},
+            {A::name, kBare, 0, {52, 81}},
+            {A::penalty1, "-1", 3},
+            {A::penalty1, "-2", 37},
+            {A::penalty1, "-3", 28},
+            {A::penalty1, "-4", 7},
+            {A::bulk, "1", 6},
+            {A::bulk, "2", 43},
+            {A::bulk, "3", 33},
+            {A::cost, "3,100", 2},
+            {A::defense1, "-", 30},
+            {A::limit, "1", 6},
+            {A::limit, "2", 23},
+            {A::limit, "3", 23},
+            {A::limit, "4", 20},
+            {A::limit, "5", 7},
+            {A::limit, "6", 2},
+            {A::special, "-", 79},
+            {A::penalty2, "-5", 46},
+            {A::penalty2, "-10", 31},
+            {A::type, "Heavy", 37},
+            {A::type, "-", 45},
+            {A::slots, "0", 7},
+            {A::slots, "1", 14},
+            {A::slots, "2", 11},
+            {A::slots, "3", 11},
+            {A::slots, "4", 11},
+            {A::slots, "5", 11},
+            {A::slots, "6", 9},
+            {A::slots, "7", 6},
+        },
+        cardsPerLevel(A::level, {{2, 6}, {5, 6}, {10, 6}, {7, 5}, {9, 5}, {14, 5}, {1, 4}, {3, 4}, {4, 4},
+                                 {6, 4}, {11, 4}, {12, 4}, {13, 4}, {18, 4}, {8, 3}, {15, 3}, {16, 3},
+                                 {19, 3}, {20, 3}, {17, 2}})),
+    .vocabularies = {{A::name, {"re:[A-Za-z' -]+"}},
+                     {A::name, {kSentenceCase}, {0, 13}},
+                     {A::name, {kEveryWordCapital}, {14, 51}},
+                     {A::name, {kSentenceCase}, {52, 81}},
+                     {A::penalty1, {"0", "-1", "-2", "-3", "-4", "-5", "-"}},
+                     {A::bulk, {"1", "2", "3"}},
+                     {A::cost, {"re:\\d+"}, {14, 51}},
+                     {A::cost, {kGrouped}, {0, 13}},
+                     {A::cost, {kGrouped}, {52, 81}},
+                     {A::defense1, {"re:\\d{1,2}"}, {0, 51}},
+                     {A::defense2, {"re:\\d{1,2}"}, {0, 51}},
+                     {A::level, {kLevelOption}},
+                     {A::limit, {"re:[0-6]"}},
+                     {A::special, {"-", "Archaic"}},
+                     {A::penalty2, {"-5", "-10", "-", "0"}},
+                     {A::type, {"Heavy", "-"}}},
+    .distinct = {{A::name, 82}, {A::cost, 81}},
+    .lengths = {{A::name, 9, 29}},
+    .numbers = {{A::defense1, 1, 26}, {A::defense2, 3, 28}},
+    // Each block ascends; in the aa block the IV member of its series stands before the III member.
+    .ascending = {{A::name, {0, 6}},
+                  {A::name, {7, 13}, Collation::CharacterCode, {11}},
+                  {A::name, {14, 51}},
+                  {A::name, {52, 81}},
+                  {A::name, {0, 6}, Collation::CaseBlind},
+                  {A::name, {7, 13}, Collation::CaseBlind, {11}},
+                  {A::name, {14, 51}, Collation::CaseBlind},
+                  {A::name, {52, 81}, Collation::CaseBlind}},
+    .samples = {{8, {"Battle dress - AG trooper", "-3", "3", "1,650", "5", "7", "3", "2", "aa", "p.7", "-", "-10", "-",
+                     "1 + 1*"}},
+                {23, {"Engine Runner", "-", "2", "120900", "21", "22", "15", "4", "crb", "p.196", "-", "-", "-", "5"}},
+                {63, {"Hardplate - basic", "-2", "2", "3,000", "-", "-", "5", "3", "-", "p.44", "Archaic", "-5",
+                      "Heavy", "0"}}},
+    .pinned = {{47, A::cost, "000000"}},
+    .occurs = {{A::cost, "1000"}, {A::cost, "7350"}},
+    .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
+                     {A::defense1, "-", A::sourcebook, "-"},
+                     {A::penalty2, "-", A::penalty1, "-"},
+                     {A::type, "Heavy", A::sourcebook, "re:pw|-"}},
+    .rowsWhere = {{A::level, "10", {2, 7, 12, 21, 53, 74}},
+                  {A::level, "17", {14, 54}},
+                  {A::penalty1, "-", {23, 30, 32, 50}},
+                  {A::penalty1, "-5", {14, 16}},
+                  {A::penalty1, "0", {78}},
+                  {A::penalty2, "0", {78}},
+                  {A::bulk, "1", {9, 10, 11, 12, 13, 50}},
+                  {A::limit, "0", {25}},
+                  {A::special, "Archaic", {62, 63, 64}},
+                  {A::slots, "2 + 3*", {7}},
+                  {A::slots, "1 + 1*", {8}}},
+    .rules = {defenseGap(1, 4),
+              {"crb costs other than 000000 lie in 110..932000, both ends present",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   std::set<long long> ends;
+                   for (std::size_t r = 14; r <= 51; ++r) {
+                       if (t[r][A::cost] == "000000") {
+                           continue;
+                       }
+                       const long long cost = numberOf(text(t, r, A::cost));
+                       if (cost < 110 || cost > 932000) {
+                           out.push_back("row " + std::to_string(r));
+                       }
+                       if (cost == 110 || cost == 932000) {
+                           ends.insert(cost);
+                       }
+                   }
+                   if (ends.size() != 2) {
+                       out.push_back("an end is missing");
+                   }
+                   return out;
+               }},
+              {"rows 9-13 are one series numbered I, II, IV, III, V",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const std::vector<std::string> numerals = {"I", "II", "IV", "III", "V"};
+                   for (std::size_t k = 0; k < numerals.size(); ++k) {
+                       const std::string name = text(t, 9 + k, A::name);
+                       if (lastWord(name) != numerals[k] || withoutLastWord(name) != withoutLastWord(text(t, 9, A::name))) {
+                           out.push_back("row " + std::to_string(9 + k));
+                       }
+                   }
+                   return out;
+               }},
+              {"row 24 (Iv) drops a letter of the series word of rows 25-28 (I, Ii, Iii, V)",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const std::vector<std::string> numerals = {"I", "Ii", "Iii", "V"};
+                   const std::string series = withoutLastWord(text(t, 25, A::name));
+                   const std::string odd = withoutLastWord(text(t, 24, A::name));
+                   if (lastWord(text(t, 24, A::name)) != "Iv" || odd.size() + 1 != series.size() ||
+                       !differByOneLetter(odd, series)) {
+                       out.push_back("row 24");
+                   }
+                   for (std::size_t k = 0; k < numerals.size(); ++k) {
+                       const std::string name = text(t, 25 + k, A::name);
+                       if (lastWord(name) != numerals[k] || withoutLastWord(name) != series) {
+                           out.push_back("row " + std::to_string(25 + k));
+                       }
+                   }
+                   return out;
+               }},
+              {"row 30 changes a letter of the series word of rows 31 and 32",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const std::string series = withoutLastWord(text(t, 31, A::name));
+                   const std::string odd = withoutLastWord(text(t, 30, A::name));
+                   if (odd.size() != series.size() || !differByOneLetter(odd, series)) {
+                       out.push_back("row 30");
+                   }
+                   if (withoutLastWord(text(t, 32, A::name)) != series) {
+                       out.push_back("row 32");
+                   }
+                   return out;
+               }},
+              {"rows 42 and 45 bear a bare series name ahead of its numbered members",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   for (const std::size_t r : {42U, 45U}) {
+                       const std::string bare = text(t, r, A::name);
+                       if (matches(bare, kNumbered) || text(t, r + 1, A::name).rfind(bare + " ", 0) != 0 ||
+                           !matches(text(t, r + 1, A::name), kNumbered)) {
+                           out.push_back("row " + std::to_string(r));
+                       }
+                   }
+                   return out;
+               }}},
+};
+
+// ------------------------------------------------------------------------------------------ armor upgrades
+
+// The runs of equal source books in stored order.
+std::vector<std::pair<std::string, std::size_t>> bookRuns(const ItemTable& t) {
+    std::vector<std::pair<std::string, std::size_t>> runs;
+    for (const ItemRow& row : t) {
+        const std::string book(row[U::sourcebook]);
+        if (!runs.empty() && runs.back().first == book) {
+            ++runs.back().second;
+        } else {
+            runs.emplace_back(book, 1);
+        }
+    }
+    return runs;
+}
+
+// The marked rows, grouped into families: neighbours whose base names agree once blanks are
+// dropped, so one family may write its name two ways.
+struct Family {
+    std::vector<std::string> bases;
+    std::vector<int> marks;
+};
+std::vector<Family> markFamilies(const ItemTable& t) {
+    static const std::regex marked("(.+) - mk (\\d)");
+    const auto squeezed = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    std::vector<Family> families;
+    std::string lastKey;
+    bool lastMarked = false;
+    for (const ItemRow& row : t) {
+        const std::string name(row[U::name]);
+        std::smatch m;
+        if (!std::regex_match(name, m, marked)) {
+            lastMarked = false;
+            continue;
+        }
+        const std::string key = squeezed(m[1]);
+        if (!lastMarked || key != lastKey) {
+            families.emplace_back();
+        }
+        families.back().bases.push_back(m[1]);
+        families.back().marks.push_back(std::stoi(m[2]));
+        lastKey = key;
+        lastMarked = true;
+    }
+    return families;
+}
+
+const TableFigures kArmorUpgrades{
+    .table = "armorUpgrades",
+    .rows = 106,
+    .cells = U::cells,
+    .counts = join(
+        {
+            {U::name, "re:.+ - mk [1-5]", 31},
+            {U::name, "re:Force field - [a-z]+", 10},
+            {U::name, "re:.+ - greater", 1},
+            {U::name, "re:.+ - .+", 42},
+            {U::armorTypes, "Any", 63},
+            {U::armorTypes, "Light, Heavy", 16},
+            {U::armorTypes, "Heavy, Powered", 14},
+            {U::armorTypes, "Light", 7},
+            {U::armorTypes, "Heavy", 4},
+            {U::armorTypes, "Powered", 2},
+            {U::bulk, "L", 52},
+            {U::bulk, "1", 24},
+            {U::bulk, "-", 19},
+            {U::bulk, "2", 10},
+            {U::bulk, "Varies", 1},
+            {U::cost, "Varies", 1},
+            {U::level, "Varies", 1},
+            {U::slots, "1", 91},
+            {U::slots, "2", 15},
+            {U::sourcebook, "arm", 57},
+            {U::sourcebook, "crb", 36},
+            {U::sourcebook, "pw", 11},
+            {U::sourcebook, "DS2", 2},
+        },
+        cardsPerLevel(U::level, {{1, 14}, {2, 4}, {3, 6}, {4, 6}, {5, 7}, {6, 6}, {7, 6}, {8, 6}, {9, 7},
+                                 {10, 5}, {11, 3}, {12, 6}, {13, 4}, {14, 5}, {15, 5}, {16, 3}, {17, 4},
+                                 {18, 3}, {19, 3}, {20, 2}})),
+    .vocabularies = {{U::name, {"re:[A-Z][A-Za-z0-9']*( (- )?[A-Za-z0-9']+)*"}},
+                     {U::cost, {kGrouped, "Varies"}},
+                     {U::level, {kLevelOption, "Varies"}}},
+    // 91 numbers and "Varies".
+    .distinct = {{U::name, 106}, {U::cost, 92}},
+    .lengths = {{U::name, 7, 28}},
+    .numbers = {{U::cost, 125, 1000000}},
+    .ascending = {{U::name, {}}, {U::name, {}, Collation::CaseBlind}},
+    .samples = {{0, {"Absorption shield", "Heavy, Powered", "1", "6,500", "7", "1", "arm", "p.81"}},
+                {39, {"Force field - prismatic", "Any", "L", "1,000,000", "20", "2", "crb", "p.204"}},
+                {105, {"Weapon spikes", "Heavy, Powered", "Varies", "Varies", "Varies", "1", "DS2", "p.53"}}},
+    .exactlyWhere = {{U::sourcebook, "arm", U::sourcepage, "p.81"},
+                     {U::sourcebook, "crb", U::sourcepage, "p.204"},
+                     {U::sourcebook, "pw", U::sourcepage, "p.196"},
+                     {U::sourcebook, "DS2", U::sourcepage, "p.53"}},
+    .rules = {{"47 runs of equal sourcebook, the longest alone 11 rows of crb",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const auto runs = bookRuns(t);
+                   if (runs.size() != 47) {
+                       out.push_back(std::to_string(runs.size()) + " runs");
+                   }
+                   std::size_t longest = 0;
+                   for (const auto& run : runs) {
+                       if (run.second >= 11 && run != std::make_pair(std::string("crb"), std::size_t{11})) {
+                           out.push_back("a run of " + std::to_string(run.second) + " " + run.first);
+                       }
+                       longest = std::max(longest, run.second);
+                   }
+                   if (longest != 11) {
+                       out.push_back("longest run " + std::to_string(longest));
+                   }
+                   return out;
+               }},
+              {"nine mark families of two to five marks, each counting up from mark 1; one writes its name two ways",
+               [](const ItemTable& t) {
+                   std::vector<std::string> out;
+                   const auto families = markFamilies(t);
+                   if (families.size() != 9) {
+                       out.push_back(std::to_string(families.size()) + " families");
+                   }
+                   std::size_t twoWays = 0;
+                   for (const Family& f : families) {
+                       bool counting = f.marks.size() >= 2 && f.marks.size() <= 5;
+                       for (std::size_t k = 0; k < f.marks.size(); ++k) {
+                           counting = counting && f.marks[k] == static_cast<int>(k) + 1;
+                       }
+                       if (!counting) {
+                           out.push_back("family " + f.bases.front());
+                       }
+                       if (std::set<std::string>(f.bases.begin(), f.bases.end()).size() > 1) {
+                           ++twoWays;
+                           // Mark 1 writes the words apart, mark 2 joins them.
+                           if (f.bases.size() != 2 || f.bases[0].find(' ') == std::string::npos ||
+                               f.bases[1].find(' ') != std::string::npos) {
+                               out.push_back("family " + f.bases.front() + " is written two ways otherwise");
+                           }
+                       }
+                   }
+                   if (twoWays != 1) {
+                       out.push_back(std::to_string(twoWays) + " families written two ways");
+                   }
+                   return out;
+               }},
+              {"the greater variant follows its upgrade",
+               [](const ItemTable& t) {
+                   for (std::size_t r = 1; r < t.size(); ++r) {
+                       const std::string name(t[r][U::name]);
+                       if (name.ends_with(" - greater")) {
+                           return name.substr(0, name.size() - 10) == t[r - 1][U::name]
+                                      ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"row " + std::to_string(r)};
+                       }
+                   }
+                   return std::vector<std::string>{"no greater variant"};
+               }}},
+};
+
+// ------------------------------------------------------------------------------------------ the three together
+
+const std::size_t kCellsOfAll = 3144;
+
+const TableFigures kArmorTablesTogether{
+    .table = "the armor tables together",
+    .rows = 270,
+    // Names are column 0 in both layouts, and no two rows of the three tables share one.
+    .distinct = {{0, 270}},
+    .rules = {{"3,144 cells using 565 distinct texts",
+               [](const ItemTable& t) {
+                   std::size_t cells = 0;
+                   std::set<std::string_view> texts;
+                   for (const ItemRow& row : t) {
+                       cells += row.size();
+                       texts.insert(row.begin(), row.end());
+                   }
+                   std::vector<std::string> out;
+                   if (cells != kCellsOfAll) {
+                       out.push_back(std::to_string(cells) + " cells");
+                   }
+                   if (texts.size() != 565) {
+                       out.push_back(std::to_string(texts.size()) + " distinct texts");
+                   }
+                   return out;
+               }}},
+};
+
+TEST(ArmorTables, MeetTheirFigures) {
+    EXPECT_THAT(check(lightArmorTable(), kLightArmor), testing::IsEmpty());
+    EXPECT_THAT(check(heavyArmorTable(), kHeavyArmor), testing::IsEmpty());
+    EXPECT_THAT(check(armorUpgradesTable(), kArmorUpgrades), testing::IsEmpty());
+}
+
+TEST(ArmorTables, MeetTheirFiguresTogether) {
+    const ItemTable all = concatenate({lightArmorTable(), heavyArmorTable(), armorUpgradesTable()});
+    EXPECT_THAT(check(all, kArmorTablesTogether), testing::IsEmpty());
+}
+
+// Catalogue names are unique across every table, so an armor name never names another item.
+TEST(ArmorTables, NamesAreTheirOwnInTheCatalogue) {
+    std::set<std::string_view> armorNames;
+    for (const auto& table : {lightArmorTable(), heavyArmorTable(), armorUpgradesTable()}) {
+        for (const ItemRow& row : table) {
+            armorNames.insert(row[0]);
+        }
+    }
+    const std::set<std::string_view> armorFields = {"lightArmor", "heavyArmor", "armorUpgrades"};
+    for (const TableEntry& entry : tableRegistry()) {
+        if (armorFields.contains(entry.field)) {
+            continue;
+        }
+        for (const ItemRow& row : entry.build()) {
+            EXPECT_FALSE(!row.empty() && armorNames.contains(row[0])) << entry.field << ": " << row[0];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quellarion::catalogue
