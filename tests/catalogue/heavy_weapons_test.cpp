@@ -1,0 +1,437 @@
+#include "catalogue/layouts.h"
+#include "catalogue/registry.h"
+#include "catalogue/tables.h"
+#include "conformance.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellarion::catalogue {
+namespace {
+
+using namespace conformance;
+using C = WeaponRow;
+
+constexpr Rows kPw{0, 7};
+constexpr Rows kAa{8, 11};
+constexpr Rows kPwAndAa{0, 11};
+constexpr Rows kCrb{12, 61};
+constexpr Rows kArmStretch{62, 186};  // the arm rows with the DS3 rows among them
+constexpr Rows kDs3{129, 131};
+
+bool inRows(std::size_t r, Rows rows) { return r >= rows.first && r <= rows.last; }
+
+std::string rowText(std::size_t r, std::string_view cell) {
+    return "row " + std::to_string(r) + ": \"" + std::string(cell) + "\"";
+}
+
+// The properties of a special cell, split at ", " (no argument of this table holds ", ").
+std::vector<std::string> propertiesOf(std::string_view cell) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at = cell.find(", "); at != std::string_view::npos; at = cell.find(", ", start)) {
+        out.emplace_back(cell.substr(start, at - start));
+        start = at + 2;
+    }
+    out.emplace_back(cell.substr(start));
+    return out;
+}
+
+// Each special cell lists 1 to 4 properties, a word or two with an optional argument; the crb
+// rows write them all in small letters, every other row capitalises the first one only. An
+// explode distance is a bare number in the pw rows and carries "ft." everywhere else.
+std::vector<std::string> specialFormBreaches(const ItemTable& table) {
+    static const std::regex property(R"(([A-Za-z-]+(?: [a-z-]+)?)(?: (\d+d\d+|\d+|\([^)]*\)))?)");
+    static const std::regex bareExplode(R"([Ee]xplode \(\d+\))");
+    static const std::regex feetExplode(R"([Ee]xplode \(\d+ ft\.\))");
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::string_view cell = table[r][C::special];
+        if (cell == "-") {
+            continue;
+        }
+        const std::vector<std::string> properties = propertiesOf(cell);
+        bool wellFormed = properties.size() <= 4;
+        for (std::size_t k = 0; k < properties.size(); ++k) {
+            const std::string& p = properties[k];
+            const bool capital = std::isupper(static_cast<unsigned char>(p.front())) != 0;
+            const bool wantCapital = k == 0 && !inRows(r, kCrb);
+            wellFormed = wellFormed && std::regex_match(p, property) && capital == wantCapital;
+            if (p.rfind("explode", 0) == 0 || p.rfind("Explode", 0) == 0) {
+                wellFormed = wellFormed && std::regex_match(p, inRows(r, kPw) ? bareExplode : feetExplode);
+            }
+        }
+        if (!wellFormed) {
+            out.push_back(rowText(r, cell));
+        }
+    }
+    return out;
+}
+
+// How many rows carry each property, letter case and argument set aside.
+std::vector<std::string> propertyCountBreaches(const ItemTable& table) {
+    const std::map<std::string, std::size_t> expected = {
+        {"unwieldy", 119},     {"blast", 33},       {"line", 31},          {"explode", 25},      {"automatic", 22},
+        {"boost", 16},         {"penetrating", 16}, {"analog", 15},        {"living", 9},        {"nonlethal", 6},
+        {"antibiological", 5}, {"integrated", 5},   {"mind-affecting", 5}, {"wide line", 5},     {"bright", 4},
+        {"cluster", 4},        {"entangle", 4},     {"first arc", 4},      {"flexible line", 4}, {"lockdown", 4},
+        {"mine", 4},           {"shape", 4},        {"aurora", 3},         {"necrotic", 3},      {"radioactive", 3},
+        {"stun", 2},
+    };
+    static const std::regex argument(R"( (\d+d\d+|\d+|\([^)]*\))$)");
+    std::map<std::string, std::size_t> found;
+    for (const ItemRow& row : table) {
+        if (row[C::special] == "-") {
+            continue;
+        }
+        for (std::string p : propertiesOf(row[C::special])) {
+            p = std::regex_replace(p, argument, "");
+            p.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(p.front())));
+            ++found[p];
+        }
+    }
+    std::vector<std::string> out;
+    if (found != expected) {
+        for (const auto& [name, n] : found) {
+            const auto want = expected.find(name);
+            if (want == expected.end() || want->second != n) {
+                out.push_back("\"" + name + "\" in " + std::to_string(n) + " rows");
+            }
+        }
+        for (const auto& [name, n] : expected) {
+            if (!found.contains(name)) {
+                out.push_back("\"" + name + "\" in no row, expected " + std::to_string(n));
+            }
+        }
+    }
+    return out;
+}
+
+// The crb names capitalise every word and every hyphen-joined part; the others capitalise only
+// their first letter, save the roman numerals of the psychic-wave cannons.
+std::vector<std::string> nameCaseBreaches(const ItemTable& table) {
+    static const std::regex crbWord(R"([A-Z][a-z]*(-[A-Z][a-z]*)*|-)");
+    static const std::regex firstCapitalOnly(R"([A-Z][^A-Z]*)");
+    static const std::regex numbered(R"(Psychic-wave cannon (I|II|III|IV|V))");
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::string name(table[r][C::name]);
+        bool ok = true;
+        if (inRows(r, kCrb)) {
+            std::size_t start = 0;
+            for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+                end = name.find(' ', start);
+                ok = ok && std::regex_match(name.substr(start, end - start), crbWord);
+            }
+        } else {
+            ok = std::regex_match(name, firstCapitalOnly) || std::regex_match(name, numbered);
+        }
+        if (!ok) {
+            out.push_back(rowText(r, name));
+        }
+    }
+    return out;
+}
+
+// A page per book; the arm rows take theirs from the category.
+std::vector<std::string> pageBreaches(const ItemTable& table) {
+    const std::map<std::string_view, std::string_view> bookPage = {
+        {"pw", "p.193"}, {"aa", "p.109"}, {"crb", "p.168"}, {"DS3", "p.49"}};
+    const std::map<std::string_view, std::string_view> armPage = {
+        {"Cryo", "p.21"},  {"Disintegrator", "p.21"}, {"Flame", "p.22"},
+        {"Laser", "p.22"}, {"Plasma", "p.22"},        {"Projectile", "p.22"},
+        {"Shock", "p.23"}, {"Sonic", "p.23"},         {"Uncategorized", "p.23"},
+    };
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const ItemRow& row = table[r];
+        const bool arm = row[C::sourcebook] == "arm";
+        const auto& pages = arm ? armPage : bookPage;
+        const auto page = pages.find(arm ? row[C::category] : row[C::sourcebook]);
+        if (page == pages.end() || page->second != row[C::sourcepage]) {
+            out.push_back(rowText(r, row[C::sourcepage]));
+        }
+    }
+    return out;
+}
+
+// Every level from 1 to 20 holds 8 to 11 rows.
+std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
+    std::vector<std::string> out;
+    for (int level = 1; level <= 20; ++level) {
+        const std::size_t n = countMatching(table, C::level, std::to_string(level));
+        if (n < 8 || n > 11) {
+            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
+        }
+    }
+    return out;
+}
+
+// "60", "100" and "80" are the commonest ranges; row 107's five sibling models lie at 120 to 150.
+std::vector<std::string> rangeBreaches(const ItemTable& table) {
+    std::map<std::string_view, std::size_t> perRange;
+    for (const ItemRow& row : table) {
+        ++perRange[row[C::range]];
+    }
+    std::vector<std::string> out;
+    for (const auto& [range, n] : perRange) {
+        if (range != "60" && range != "100" && range != "80" && n >= 25) {
+            out.push_back("\"" + std::string(range) + "\" in " + std::to_string(n) + " rows");
+        }
+    }
+    const std::string_view odd = table.at(107)[C::name];
+    const std::string_view base = odd.substr(0, odd.find(" - ") + 3);
+    std::size_t siblings = 0;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        if (r == 107 || table[r][C::name].substr(0, base.size()) != base) {
+            continue;
+        }
+        ++siblings;
+        const int range = std::stoi(std::string(table[r][C::range]));
+        if (range < 120 || range > 150) {
+            out.push_back("sibling " + rowText(r, table[r][C::range]));
+        }
+    }
+    if (siblings != 5) {
+        out.push_back("row 107 has " + std::to_string(siblings) + " sibling models");
+    }
+    return out;
+}
+
+// Capacity counts run from 1 to 100, both ends held.
+std::vector<std::string> capacityCountBreaches(const ItemTable& table) {
+    std::set<int> counts;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::string cell(table[r][C::capacity]);
+        const int count = std::stoi(cell);
+        counts.insert(count);
+        if (count < 1 || count > 100) {
+            return {rowText(r, cell)};
+        }
+    }
+    if (!counts.contains(1) || !counts.contains(100)) {
+        return {"the counts do not reach from 1 to 100"};
+    }
+    return {};
+}
+
+// No cell begins or ends with a blank or holds two in a row.
+std::vector<std::string> blankBreaches(const ItemTable& table) {
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        for (const std::string_view cell : table[r]) {
+            if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
+                cell.find("  ") != std::string_view::npos) {
+                out.push_back(rowText(r, cell));
+            }
+        }
+    }
+    return out;
+}
+
+const std::vector<Match> kRanges = {"15", "20", "25",  "30",  "40",  "45",  "50",  "60",  "70",  "75",
+                                    "80", "90", "100", "110", "120", "130", "140", "150", "1500"};
+
+// Every range of the list is held, and the dice run from one die to fifteen.
+std::vector<Occurs> heldValues() {
+    std::vector<Occurs> out = {{C::damage, "re:1d\\d+"}, {C::damage, "re:15d\\d+"}};
+    for (const Match& range : kRanges) {
+        out.push_back({C::range, range});
+    }
+    return out;
+}
+
+// Charges come in five sizes; other unit words are small in the crb rows and capitalised elsewhere.
+const std::vector<Match> kCrbCapacity = {"re:(20|40|50|80|100) charges",
+                                         "re:\\d+ (rounds|petrol|arrows|grenades|shells|missile)"};
+const std::vector<Match> kOtherCapacity = {"re:(20|40|50|80|100) charges",
+                                           "re:\\d+ (Petrol|Grenades|Darts|Caustrol|Rounds|Nanites)"};
+// Plain digits in the crb rows; elsewhere a comma groups the thousands from 1,000 up.
+const std::vector<Match> kCrbCost = {"re:[1-9]\\d*"};
+const std::vector<Match> kOtherCost = {"re:[1-9]\\d{0,2}(,\\d{3})*"};
+// Effects in small letters, some with dice and the others without; the aa rows write "Corrode".
+const std::vector<Match> kEffects = {"-", "re:(burn|corrode|embed|arc|second arc|bleed) \\d+d\\d+",
+                                     "re:staggered|deafen|blind|demoralize|wound|knockdown|sicken|irradiate"};
+
+const TableFigures kHeavyWeapons{
+    .table = "heavyWeapons",
+    .rows = 187,
+    .cells = C::cells,
+    .blocks =
+        {{C::sourcebook,
+          {{"pw", 0, 7}, {"aa", 8, 11}, {"crb", 12, 61}, {"arm", 62, 128}, {"DS3", 129, 131}, {"arm", 132, 186}}}},
+    .counts =
+        {
+            {C::name, "re:.* - .*", 181},
+            {C::name, "re:(?!.* - ).*", 1, kCrb},
+            {C::name, "re:Psychic-wave cannon (I|II|III|IV|V)", 5, {156, 160}},
+            {C::name, "re:Plasma array - .*", 3, {153, 155}},
+            {C::name, "re:Plasma array - .*", 3},
+            {C::bulk, "2", 143},
+            {C::bulk, "3", 44},
+            {C::capacity, "re:\\d+ charges", 128},
+            {C::capacity, "re:\\d+ rounds", 14},
+            {C::capacity, "re:\\d+ Petrol", 8},
+            {C::capacity, "re:\\d+ Grenades", 8},
+            {C::capacity, "re:\\d+ Darts", 6},
+            {C::capacity, "re:\\d+ petrol", 5},
+            {C::capacity, "re:\\d+ Caustrol", 4},
+            {C::capacity, "re:\\d+ Rounds", 4},
+            {C::capacity, "re:\\d+ arrows", 3},
+            {C::capacity, "re:\\d+ grenades", 2},
+            {C::capacity, "re:\\d+ shells", 2},
+            {C::capacity, "re:\\d+ Nanites", 2},
+            {C::capacity, "1 missile", 1},
+            {C::category, "-", 54},
+            {C::category, "Shock", 21},
+            {C::category, "Cryo", 20},
+            {C::category, "Laser", 20},
+            {C::category, "Sonic", 17},
+            {C::category, "Flame", 15},
+            {C::category, "Uncategorized", 13},
+            {C::category, "Plasma", 11},
+            {C::category, "Projectile", 10},
+            {C::category, "Disintegrator", 6},
+            {C::category, "Shock", 4, kPw},
+            {C::category, "Plasma", 4, kPw},
+            {C::category, "Cryo", 3, kDs3},
+            {C::critical, "-", 48},
+            {C::critical, "re:burn \\d+d\\d+", 42},
+            {C::critical, "staggered", 19},
+            {C::critical, "deafen", 11},
+            {C::critical, "blind", 10},
+            {C::critical, "demoralize", 10},
+            {C::critical, "re:[Cc]orrode \\d+d\\d+", 10},
+            {C::critical, "re:Corrode \\d+d\\d+", 4, kAa},
+            {C::critical, "wound", 7},
+            {C::critical, "re:embed \\d+d\\d+", 6},
+            {C::critical, "knockdown", 5},
+            {C::critical, "re:arc \\d+d\\d+", 4},
+            {C::critical, "re:second arc \\d+d\\d+", 4},
+            {C::critical, "re:bleed \\d+d\\d+", 4},
+            {C::critical, "sicken", 4},
+            {C::critical, "irradiate", 3},
+            {C::damageType, "E", 4, kPw},
+            {C::damageType, "E & F", 4, kPw},
+            {C::damageType, "-", 179},
+            {C::range, "60", 40},
+            {C::range, "100", 29},
+            {C::range, "80", 25},
+            {C::range, "1500", 1},
+            {C::sourcepage, "p.193", 8},
+            {C::sourcepage, "p.109", 4},
+            {C::sourcepage, "p.168", 50},
+            {C::sourcepage, "p.49", 3},
+            {C::sourcepage, "p.21", 23},
+            {C::sourcepage, "p.22", 52},
+            {C::sourcepage, "p.23", 47},
+            {C::special, "-", 1},
+            {C::type, "Heavy", 134},
+            {C::type, "-", 53},
+            {C::type, "-", 50, kCrb},
+            {C::type, "-", 3, kAa},
+            {C::usage, "4", 52},
+            {C::usage, "2", 44},
+            {C::usage, "1", 30},
+            {C::usage, "5", 27},
+            {C::usage, "8", 16},
+            {C::usage, "10", 16},
+            {C::usage, "6", 2},
+            {C::hands, "twohanded", 187},
+        },
+    .vocabularies =
+        {
+            {C::capacity, kCrbCapacity, kCrb},
+            {C::capacity, kOtherCapacity, kPwAndAa},
+            {C::capacity, kOtherCapacity, kArmStretch},
+            {C::cost, kCrbCost, kCrb},
+            {C::cost, kOtherCost, kPwAndAa},
+            {C::cost, kOtherCost, kArmStretch},
+            {C::critical, kEffects, kPw},
+            {C::critical, {"re:Corrode \\d+d\\d+"}, kAa},
+            {C::critical, kEffects, {12, 186}},
+            {C::damage, {"re:([1-9]|1[0-5])d(4|6|8|10|12|20)", "-", "by grenade", "by missile"}},
+            {C::damageType, {"-", "E", "E & F"}},
+            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::range, kRanges},
+        },
+    .distinct = {{C::name, 187}, {C::cost, 174}},
+    .lengths = {{C::name, 14, 34}},
+    .numbers = {{C::cost, 250, 990000}},
+    .ascending = {{C::name, kPw}, {C::name, kAa}, {C::name, kCrb}, {C::name, kArmStretch}},
+    .samples =
+        {
+            {5,
+             {"Starheart cannon - red star", "2", "40 charges", "Plasma", "1,300", "blind", "1d6", "E & F", "3", "100",
+              "pw", "p.193", "Bright, explode (5), unwieldy", "Heavy", "5", "twohanded"}},
+            {42,
+             {"Reaction Cannon - Heavy", "3", "6 rounds", "-", "16750", "-", "3d10", "-", "10", "100", "crb", "p.168",
+              "penetrating", "-", "1", "twohanded"}},
+            {147,
+             {"Minelayer - merc", "2", "8 Grenades", "Uncategorized", "1,470", "-", "-", "-", "3", "40", "arm", "p.23",
+              "Mine", "Heavy", "1", "twohanded"}},
+        },
+    .pinned =
+        {
+            {10, C::type, "Heavy"},
+            {29, C::special, "-"},
+            {46, C::cost, "107500"},
+            {107, C::range, "1500"},
+            {152, C::name, "Plasm arraw - white star"},
+            {153, C::name, "Plasma array - blue star"},
+            {156, C::name, "Psychic-wave cannon I"},
+            {160, C::name, "Psychic-wave cannon V"},
+        },
+    .occurs = heldValues(),
+    .exactlyWhere =
+        {
+            {C::category, "-", C::sourcebook, "re:aa|crb"},
+            {C::damageType, "re:E|E & F", C::sourcebook, "pw"},
+            {C::damage, "-", C::capacity, "re:\\d+ Grenades"},
+            {C::damage, "by grenade", C::capacity, "re:\\d+ grenades"},
+            {C::damage, "by missile", C::capacity, "1 missile"},
+        },
+    .rules =
+        {
+            {"special properties", specialFormBreaches},
+            {"rows per special property", propertyCountBreaches},
+            {"letter case of names", nameCaseBreaches},
+            {"page of the book and category", pageBreaches},
+            {"rows per level", levelSpreadBreaches},
+            {"ranges", rangeBreaches},
+            {"capacity counts", capacityCountBreaches},
+            {"blanks", blankBreaches},
+        },
+};
+
+TEST(HeavyWeaponTables, MeetTheirFigures) {
+    EXPECT_THAT(check(heavyWeaponsTable(), kHeavyWeapons), testing::IsEmpty());
+}
+
+// A heavy weapon's name is held by no other item of the catalogue.
+TEST(HeavyWeaponTables, NamesAppearInNoOtherTable) {
+    std::set<std::string_view> heavy;
+    const ItemTable table = heavyWeaponsTable();
+    for (const ItemRow& row : table) {
+        heavy.insert(row[C::name]);
+    }
+    for (const TableEntry& entry : tableRegistry()) {
+        if (entry.field == "heavyWeapons") {
+            continue;
+        }
+        for (const ItemRow& row : entry.build()) {
+            EXPECT_FALSE(heavy.contains(row.front())) << entry.field << " holds \"" << row.front() << "\"";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quellarion::catalogue
