@@ -265,6 +265,24 @@ void checkRelations(const ItemTable& table, const TableFigures& f, std::vector<s
             out.push_back(text);
         }
     }
+    for (const RowsPerValue& spread : f.rowsPerValue) {
+        bool sawMin = false;
+        bool sawMax = false;
+        for (const std::string& value : spread.values) {
+            const std::size_t n = countMatching(table, spread.column, value);
+            sawMin = sawMin || n == spread.min;
+            sawMax = sawMax || n == spread.max;
+            if (n < spread.min || n > spread.max) {
+                out.push_back(quoted(value) + " stands in " + std::to_string(n) + " rows of column " +
+                              std::to_string(spread.column) + ", outside " + std::to_string(spread.min) + "-" +
+                              std::to_string(spread.max));
+            }
+        }
+        if (!spread.values.empty() && (!sawMin || !sawMax)) {
+            out.push_back("rows per value of column " + std::to_string(spread.column) + ": no value stands in " +
+                          std::to_string(sawMin ? spread.max : spread.min) + " rows");
+        }
+    }
     for (const Rule& rule : f.rules) {
         for (const std::string& breach : rule.breaches(table)) {
             out.push_back(rule.description + ": " + breach);
@@ -285,6 +303,14 @@ std::size_t countMatching(const ItemTable& table, std::size_t column, const Matc
     std::size_t n = 0;
     forCells(table, column, rows, [&](std::size_t, const std::string& cell) { n += matches(cell, match) ? 1 : 0; });
     return n;
+}
+
+std::vector<std::string> levelTexts() {
+    std::vector<std::string> levels;
+    for (int level = 1; level <= 20; ++level) {
+        levels.push_back(std::to_string(level));
+    }
+    return levels;
 }
 
 ItemTable concatenate(const std::vector<ItemTable>& tables) {

@@ -121,6 +121,18 @@ struct RowsWhere {
     std::vector<std::size_t> rows;
 };
 
+// Each of the values occurs in the column between min and max times, and both ends occur:
+// how many cards each level gives, when a table states a spread rather than each count.
+struct RowsPerValue {
+    std::size_t column;
+    std::vector<std::string> values;
+    std::size_t min;
+    std::size_t max;
+};
+
+// The level texts "1" to "20".
+std::vector<std::string> levelTexts();
+
 // Anything the forms above cannot say: a description and a check that returns the rows
 // (or other details) that break it, empty when it holds.
 struct Rule {
@@ -144,6 +156,7 @@ struct TableFigures {
     std::vector<Occurs> occurs{};
     std::vector<ExactlyWhere> exactlyWhere{};
     std::vector<RowsWhere> rowsWhere{};
+    std::vector<RowsPerValue> rowsPerValue{};
     std::vector<Rule> rules{};
 };
 

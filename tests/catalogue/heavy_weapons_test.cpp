@@ -163,18 +163,6 @@ std::vector<std::string> pageBreaches(const ItemTable& table) {
     return out;
 }
 
-// Every level from 1 to 20 holds 8 to 11 rows.
-std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = countMatching(table, C::level, std::to_string(level));
-        if (n < 8 || n > 11) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
-        }
-    }
-    return out;
-}
-
 // "60", "100" and "80" are the commonest ranges; row 107's five sibling models lie at 120 to 150.
 std::vector<std::string> rangeBreaches(const ItemTable& table) {
     std::map<std::string_view, std::size_t> perRange;
@@ -399,13 +387,13 @@ const TableFigures kHeavyWeapons{
             {C::damage, "by grenade", C::capacity, "re:\\d+ grenades"},
             {C::damage, "by missile", C::capacity, "1 missile"},
         },
+    .rowsPerValue = {{C::level, levelTexts(), 8, 11}},
     .rules =
         {
             {"special properties", specialFormBreaches},
             {"rows per special property", propertyCountBreaches},
             {"letter case of names", nameCaseBreaches},
             {"page of the book and category", pageBreaches},
-            {"rows per level", levelSpreadBreaches},
             {"ranges", rangeBreaches},
             {"capacity counts", capacityCountBreaches},
             {"blanks", blankBreaches},

@@ -69,27 +69,6 @@ std::vector<std::string> propertyBreaches(const ItemTable& table) {
     return out;
 }
 
-// Every level from 1 to 20 has 7 to 13 rows, and both ends of that range occur.
-std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perLevel;
-    for (const ItemRow& row : table) {
-        ++perLevel[std::string(row[C::level])];
-    }
-    std::vector<std::string> out;
-    std::set<std::size_t> sizes;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = perLevel[std::to_string(level)];
-        sizes.insert(n);
-        if (n < 7 || n > 13) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
-        }
-    }
-    if (!sizes.contains(7) || !sizes.contains(13)) {
-        out.push_back("no level has exactly 7 rows or none has exactly 13");
-    }
-    return out;
-}
-
 // The aa row in capitals is listed first although its name sorts after both other aa rows.
 std::vector<std::string> capitalsRowBreaches(const ItemTable& table) {
     if (table.size() > 7 && table[5][C::name] > table[7][C::name]) {
@@ -308,9 +287,8 @@ const TableFigures kLongArms{
                      {C::damageType, "S", C::sourcebook, "pw"},
                      {C::sourcepage, "re:p\\.(16|17|20|21)", C::sourcebook, "arm"},
                      {C::damage, "-", C::special, kIgniteOrDeconstruct}},
-    .rules = {{"levels", levelSpreadBreaches},
-              {"capitals row", capitalsRowBreaches},
-              {"void rifle classes", voidRifleBreaches}},
+    .rowsPerValue = {{C::level, levelTexts(), 7, 13}},
+    .rules = {{"capitals row", capitalsRowBreaches}, {"void rifle classes", voidRifleBreaches}},
 };
 
 // The properties of the special column, counted by the rows that carry them.

@@ -102,27 +102,6 @@ std::vector<std::string> specialCaseBreaches(const ItemTable& table) {
     return out;
 }
 
-// Every level from 1 to 20 lists 7 to 11 rows, and both ends occur.
-std::vector<std::string> rowsPerLevelBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perLevel;
-    for (const ItemRow& row : table) {
-        ++perLevel[std::string(row[C::level])];
-    }
-    std::vector<std::string> out;
-    std::set<std::size_t> sizes;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = perLevel[std::to_string(level)];
-        sizes.insert(n);
-        if (n < 7 || n > 11) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
-        }
-    }
-    if (!sizes.contains(7) || !sizes.contains(11)) {
-        out.push_back("no level has 7 rows, or none has 11");
-    }
-    return out;
-}
-
 // "40", "60" and "30" are the commonest ranges, in that order; every other range is rarer.
 std::vector<std::string> rarerRangeBreaches(const ItemTable& table) {
     std::map<std::string, std::size_t> perRange;
@@ -313,11 +292,11 @@ const TableFigures kSmallArms{
             {C::damage, "-", C::special, kGravitationOrShield},
             {C::bulk, "2", C::damage, "-"},
         },
+    .rowsPerValue = {{C::level, levelTexts(), 7, 11}},
     .rules =
         {
             {"properties per row count", propertyCountBreaches},
             {"property case by block", specialCaseBreaches},
-            {"rows per level", rowsPerLevelBreaches},
             {"rarer ranges", rarerRangeBreaches},
         },
 };
