@@ -180,14 +180,14 @@ TEST(ClearOperation, TriesAll300NamesAndLeavesMarkedCardsUntilTheEndOfTheFrame) 
     FixtureScene f(fixtures::fixtureTables());
     f.startUp();
     f.manager->abrirWeapon();
-    scene::Object& stray = f.scene.createRoot("Arma299");
-    scene::Object& beyond = f.scene.createRoot("Arma300");
     f.choose("canvasWeapons", 0, 1);
     ASSERT_EQ(f.cards("padreWeapon").size(), 4U);
-    EXPECT_TRUE(stray.markedForDestruction()) << "any shown object of a card name goes";
-    EXPECT_FALSE(beyond.markedForDestruction());
+    const scene::Object& stray = f.scene.createRoot("Arma299");
+    const scene::Object& beyond = f.scene.createRoot("Arma300");
 
     f.manager->seleccionarArmas();  // the same selection, without ending the frame
+    EXPECT_TRUE(stray.markedForDestruction()) << "any shown object of a card name goes";
+    EXPECT_FALSE(beyond.markedForDestruction());
     const auto cards = f.cards("padreWeapon");
     ASSERT_EQ(cards.size(), 8U) << "the new cards stand beside the marked ones";
     EXPECT_TRUE(cards[0]->markedForDestruction());
@@ -195,7 +195,8 @@ TEST(ClearOperation, TriesAll300NamesAndLeavesMarkedCardsUntilTheEndOfTheFrame) 
     EXPECT_EQ(cards[4]->name(), "Arma0");
     f.scene.endFrame();
     EXPECT_EQ(f.cardNames("padreWeapon"), (Texts{"Arma0", "Arma1", "Arma2", "Arma3"}));
-    EXPECT_FALSE(f.cards("padreWeapon")[0]->markedForDestruction());
+    EXPECT_EQ(f.scene.findByName("Arma299"), nullptr);
+    EXPECT_EQ(f.scene.findByName("Arma300"), &beyond);
 }
 
 TEST(ClearOperation, AScreenClearsOnlyCardsOfItsOwnPrefixAndChangesNothingWithoutCards) {
