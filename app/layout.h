@@ -1,0 +1,28 @@
+#pragma once
+
+#include "browser/game_manager.h"
+#include "scene/scene.h"
+
+#include <string_view>
+#include <vector>
+
+// The catalogue's scene layout, as code: the panels, their controls and what each
+// control calls, the card templates and the list containers.
+namespace quellarion::app {
+
+// Builds every panel and card template, sets all scene references of `manager` and
+// binds every control to its operation. All panels start shown.
+void buildLayout(scene::Scene& scene, browser::GameManager& manager);
+
+// Start-up as the layout arranges it: every panel is shown while `manager.start()` fills
+// the level selectors (they are found among shown objects only), then every panel but
+// the start panel is hidden, even when start-up stopped at a missing piece.
+void startUp(browser::GameManager& manager);
+
+// The twelve panel references of the controller, start panel first.
+const std::vector<scene::Ref browser::GameManager::*>& panelFields();
+
+// The name of every panel's close button; the host lets Escape act as it.
+inline constexpr std::string_view kCloseButtonName = "Close";
+
+}  // namespace quellarion::app

@@ -1,0 +1,65 @@
+#include "host/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QString>
+#include <QUrl>
+
+#include <iostream>
+#include <string>
+
+namespace quellarion::host {
+
+namespace {
+
+// A log line never spans lines, whatever the text it reports.
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+}
+
+std::filesystem::path QtPlatform::dataFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    const QByteArray encoded = QFile::encodeName(folder);
+    return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+}
+
+void QtPlatform::openLink(std::string_view url) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        debugLog("cannot open a link without a window system: " + std::string(url));
+        return;
+    }
+    const QUrl link(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())));
+    if (!QDesktopServices::openUrl(link)) {
+        debugLog("the desktop did not open the link " + std::string(url));
+    }
+}
+
+void QtPlatform::quit() {
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::quit();
+    }
+}
+
+void QtPlatform::debugLog(std::string_view line) {
+    std::cerr << oneLine(line) << '\n' << std::flush;
+}
+
+}  // namespace quellarion::host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scene/platform.h"
+
+namespace quellarion::host {
+
+// The platform services on Qt. Construct it after the QCoreApplication (or QApplication):
+// it names the organisation and the application so that the catalogue and the developer
+// tool find the same data folder on every run.
+class QtPlatform : public scene::PlatformServices {
+public:
+    QtPlatform();
+
+    // The application data location of QStandardPaths, created when missing.
+    std::filesystem::path dataFolder() override;
+    // Hands the link to the desktop; no shell is involved. Needs a GUI application.
+    void openLink(std::string_view url) override;
+    // Asks the running application to quit; without one there is nothing to quit.
+    void quit() override;
+    // One line on standard error.
+    void debugLog(std::string_view line) override;
+};
+
+// The organisation and application name that fix the data folder.
+inline constexpr const char* kOrganisationName = "Quellarion";
+inline constexpr const char* kApplicationName = "Quellarion";
+
+}  // namespace quellarion::host

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "scene/scene.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace quellarion::host {
+
+// The portrait reference canvas the scene is laid out on, in scene units.
+inline constexpr double kCanvasWidth = 1080.0;
+inline constexpr double kCanvasHeight = 1920.0;
+inline const QRectF kCanvas{0.0, 0.0, kCanvasWidth, kCanvasHeight};
+
+// The name the scene layout gives a panel's close button; Escape on the panel acts as it.
+inline constexpr std::string_view kCloseButtonName = "Close";
+
+// What one placed thing is to the painter and to input.
+enum class Role {
+    Panel,      // a shown root with a size that covers the canvas: a screen's backdrop
+    Dialog,     // a shown root with a smaller size: drawn over a dimmed scene, takes all input
+    Viewport,   // the visible window of a list
+    Card,       // a child of a list container, placed by the container's grid
+    Control,    // a label, a button or a selector
+    ScrollBar,  // how far a list is scrolled
+};
+
+struct Placed {
+    Role role;
+    const scene::Object* object;         // for a viewport or a scroll bar: the list container
+    QRectF box;                          // canvas units
+    QRectF clip;                         // where it may paint and be hit
+    const scene::Object* list = nullptr; // the list container a card or its contents belong to
+    double scale = 1.0;                  // vertical world scale, for font sizes
+    bool onButton = false;               // a label drawn on a button
+    bool inCard = false;
+};
+
+// A list as the host shows it: a fixed window over a column of cards.
+struct ListView {
+    const scene::Object* container;
+    QRectF viewport;
+    double contentHeight;  // the container's size offset, negative counted as 0
+    double scroll;         // clamped to [0, maxScroll]
+    double maxScroll;
+    double step;           // cell height + spacing
+};
+
+// Everything the host draws this frame, in paint order, and the lists among it.
+struct SceneGeometry {
+    std::vector<Placed> items;
+    std::vector<ListView> lists;
+
+    // Where an object is placed; a list container is found as its viewport.
+    [[nodiscard]] const Placed* find(const scene::Object& object) const;
+    [[nodiscard]] const ListView* list(const scene::Object& container) const;
+};
+
+// How far the user scrolled a list; the placement clamps it to the list's range.
+using ScrollOf = std::function<double(const scene::Object& container)>;
+
+// Places the shown roots in hierarchy order. Only the cards that meet a list's viewport
+// are placed, so a list of hundreds of cards costs what the few visible ones do.
+SceneGeometry placeScene(const scene::Scene& scene, const ScrollOf& scrollOf);
+
+// What a press at a canvas point reaches: the topmost control, or a list to scroll.
+struct Target {
+    enum class Kind { None, Button, Selector, List };
+    Kind kind = Kind::None;
+    const scene::Object* object = nullptr;
+};
+Target hitTest(const SceneGeometry& geometry, QPointF canvasPoint);
+
+}  // namespace quellarion::host

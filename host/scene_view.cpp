@@ -1,0 +1,320 @@
+#include "host/scene_view.h"
+
+#include "host/scene_painter.h"
+#include "host/style.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace quellarion::host {
+
+namespace {
+
+// A press that moves further than this, in widget pixels, scrolls instead of clicking.
+constexpr double kDragThreshold = 12.0;
+// Canvas units scrolled per wheel notch.
+constexpr double kWheelStep = 320.0;
+
+std::shared_ptr<const scene::Object> holdOf(const scene::Object* object) {
+    return object != nullptr ? object->shared_from_this() : nullptr;
+}
+
+// The first shown object of this name with a button, under `object` in hierarchy order.
+const scene::Object* findCloseButton(const scene::Object& object) {
+    if (!object.ownFlag()) {
+        return nullptr;
+    }
+    if (object.button() != nullptr && object.name() == kCloseButtonName) {
+        return &object;
+    }
+    for (const auto& child : object.children()) {
+        if (const scene::Object* found = findCloseButton(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneView::SceneView(scene::Scene& scene, scene::PlatformServices& platform, QWidget* parent)
+    : QWidget(parent), scene_(scene), platform_(platform) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(135, 240);
+}
+
+void SceneView::deliver(const std::function<void()>& operation) {
+    try {
+        if (operation) {
+            operation();
+        }
+    } catch (const std::exception& error) {
+        platform_.debugLog(std::string("event stopped: ") + error.what());
+    } catch (...) {
+        platform_.debugLog("event stopped: an unknown error");
+    }
+    scene_.endFrame();
+    afterFrame();
+    update();
+}
+
+double SceneView::canvasScale() const {
+    return std::min(width() / kCanvasWidth, height() / kCanvasHeight);
+}
+
+QPointF SceneView::canvasOrigin() const {
+    const double scale = canvasScale();
+    return {(width() - kCanvasWidth * scale) / 2.0, (height() - kCanvasHeight * scale) / 2.0};
+}
+
+QPointF SceneView::toCanvas(QPointF widgetPoint) const {
+    const double scale = canvasScale();
+    return (widgetPoint - canvasOrigin()) / (scale > 0.0 ? scale : 1.0);
+}
+
+QPointF SceneView::toWidget(QPointF canvasPoint) const { return canvasOrigin() + canvasPoint * canvasScale(); }
+
+QRectF SceneView::toWidget(const QRectF& canvasRect) const {
+    return {toWidget(canvasRect.topLeft()), toWidget(canvasRect.bottomRight())};
+}
+
+SceneGeometry SceneView::sceneGeometry() const {
+    return placeScene(scene_, [this](const scene::Object& container) {
+        for (const ListScroll& entry : scrolls_) {
+            if (entry.container.lock().get() == &container) {
+                return entry.offset;
+            }
+        }
+        return 0.0;
+    });
+}
+
+QRectF SceneView::widgetRectOf(const scene::Object& object) const {
+    const SceneGeometry placed = sceneGeometry();
+    const Placed* item = placed.find(object);
+    return item != nullptr ? toWidget(item->box.intersected(item->clip)) : QRectF();
+}
+
+double SceneView::scrollOffset(const scene::Object& container) const {
+    const SceneGeometry placed = sceneGeometry();
+    const ListView* list = placed.list(container);
+    return list != nullptr ? list->scroll : 0.0;
+}
+
+std::shared_ptr<const scene::Object> SceneView::popupOwner() const {
+    auto owner = popup_.lock();
+    if (owner && (owner->selector() == nullptr || !owner->isShown() || owner->markedForDestruction())) {
+        return nullptr;
+    }
+    return owner;
+}
+
+bool SceneView::popupOpen() const { return popupLayout().has_value(); }
+
+std::optional<PopupLayout> SceneView::popupLayout() const {
+    const auto owner = popupOwner();
+    if (!owner) {
+        return std::nullopt;
+    }
+    const SceneGeometry placed = sceneGeometry();
+    const Placed* item = placed.find(*owner);
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    return layoutPopup(item->box, owner->selector()->options().size());
+}
+
+QRectF SceneView::popupOptionRect(int index) const {
+    const auto layout = popupLayout();
+    if (!layout || index < 0 || static_cast<std::size_t>(index) >= layout->rows.size()) {
+        return {};
+    }
+    return toWidget(layout->rows[static_cast<std::size_t>(index)]);
+}
+
+void SceneView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), style::kLetterbox);
+    const QPointF origin = canvasOrigin();
+    painter.translate(origin);
+    painter.scale(canvasScale(), canvasScale());
+    painter.setClipRect(kCanvas);
+    paintScene(painter, sceneGeometry());
+    if (const auto layout = popupLayout()) {
+        paintPopup(painter, *layout, *popupOwner()->selector());
+    }
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPointF at = event->position();
+    Target target;
+    if (!popupOpen()) {
+        target = hitTest(sceneGeometry(), toCanvas(at));
+    }
+    press_ = Press{at, at, target.kind, holdOf(target.object), false};
+}
+
+void SceneView::mouseMoveEvent(QMouseEvent* event) {
+    if (!press_ || press_->kind != Target::Kind::List) {
+        return;
+    }
+    const auto container = press_->pressed.lock();
+    if (!container) {
+        return;
+    }
+    const QPointF at = event->position();
+    if (!press_->dragging && (at - press_->at).manhattanLength() > kDragThreshold) {
+        press_->dragging = true;
+    }
+    if (press_->dragging) {
+        scrollBy(*container, -(at.y() - press_->last.y()) / canvasScale());
+        press_->last = at;
+        update();
+    }
+}
+
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !press_) {
+        return;
+    }
+    const Press press = *press_;
+    press_.reset();
+    if (press.dragging) {
+        deliver({});
+        return;
+    }
+    const QPointF at = toCanvas(event->position());
+    if (const auto layout = popupLayout()) {
+        const int row = popupRowAt(*layout, at);
+        const auto owner = popupOwner();
+        popup_.reset();
+        if (row >= 0) {
+            choose(owner, row);
+        } else {
+            deliver({});
+        }
+        return;
+    }
+    // A click is a press and a release on the same control.
+    const Target released = hitTest(sceneGeometry(), at);
+    const auto pressed = press.pressed.lock();
+    activate(pressed != nullptr && released.object == pressed.get() ? released : Target{});
+}
+
+void SceneView::activate(const Target& target) {
+    const auto held = holdOf(target.object);
+    switch (target.kind) {
+        case Target::Kind::Button: {
+            // A copy: the operation may replace the very button that runs it.
+            const std::function<void()> operation = held->button()->onClick;
+            deliver(operation);
+            return;
+        }
+        case Target::Kind::Selector:
+            popup_ = held;
+            deliver({});
+            return;
+        case Target::Kind::List:
+        case Target::Kind::None:
+            deliver({});
+            return;
+    }
+}
+
+void SceneView::choose(const std::shared_ptr<const scene::Object>& owner, int index) {
+    deliver([owner, index] { owner->selector()->choose(index); });
+}
+
+void SceneView::wheelEvent(QWheelEvent* event) {
+    if (popupOpen()) {
+        return;
+    }
+    const Target target = hitTest(sceneGeometry(), toCanvas(event->position()));
+    if (target.kind != Target::Kind::List) {
+        return;
+    }
+    const double notches = event->angleDelta().y() / 120.0;
+    const auto container = holdOf(target.object);
+    scrollBy(*container, -notches * kWheelStep);
+    deliver({});
+}
+
+void SceneView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (popupOpen()) {
+        popup_.reset();
+        deliver({});
+        return;
+    }
+    pressEscape();
+}
+
+// Escape acts as the close button of the topmost shown panel, if it has one.
+void SceneView::pressEscape() {
+    const auto& roots = scene_.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const scene::Object& root = **it;
+        if (!root.ownFlag() || root.rectSize() == nullptr || root.markedForDestruction()) {
+            continue;
+        }
+        if (const scene::Object* close = findCloseButton(root)) {
+            activate(Target{Target::Kind::Button, close});
+            return;
+        }
+        break;
+    }
+    deliver({});
+}
+
+SceneView::ListScroll* SceneView::scrollEntry(const scene::Object& container) {
+    for (ListScroll& entry : scrolls_) {
+        if (entry.container.lock().get() == &container) {
+            return &entry;
+        }
+    }
+    const auto& cards = container.children();
+    scrolls_.push_back(ListScroll{container.weak_from_this(),
+                                  cards.empty() ? std::weak_ptr<const scene::Object>() : cards.front(), 0.0});
+    return &scrolls_.back();
+}
+
+void SceneView::scrollBy(const scene::Object& container, double delta) {
+    const SceneGeometry placed = sceneGeometry();
+    const ListView* list = placed.list(container);
+    if (list == nullptr) {
+        return;
+    }
+    ListScroll* entry = scrollEntry(container);
+    entry->offset = std::clamp(list->scroll + delta, 0.0, list->maxScroll);
+}
+
+// Forgets lists that left the scene, and starts a rebuilt list at its top.
+void SceneView::afterFrame() {
+    std::erase_if(scrolls_, [](const ListScroll& entry) { return entry.container.expired(); });
+    for (ListScroll& entry : scrolls_) {
+        const auto container = entry.container.lock();
+        const auto& cards = container->children();
+        const std::shared_ptr<const scene::Object> first = cards.empty() ? nullptr : cards.front();
+        if (first != entry.firstCard.lock()) {
+            entry.firstCard = first;
+            entry.offset = 0.0;
+        }
+    }
+}
+
+}  // namespace quellarion::host

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "host/scene_geometry.h"
+#include "host/selector_popup.h"
+#include "scene/platform.h"
+#include "scene/scene.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quellarion::host {
+
+// The catalogue's window: paints the scene on the reference canvas, scaled to the
+// widget with its aspect kept, and delivers input as the scene's operations. Every
+// delivered event ends the frame and repaints; an operation that fails is logged in
+// one line and the app goes on.
+class SceneView : public QWidget {
+public:
+    SceneView(scene::Scene& scene, scene::PlatformServices& platform, QWidget* parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override { return {540, 960}; }
+
+    // Runs one operation as a delivered event: catches what it raises, logs it, ends the frame.
+    void deliver(const std::function<void()>& operation);
+
+    // Where the canvas lies in the widget, and the mapping between the two.
+    [[nodiscard]] double canvasScale() const;
+    [[nodiscard]] QPointF toCanvas(QPointF widgetPoint) const;
+    [[nodiscard]] QPointF toWidget(QPointF canvasPoint) const;
+    [[nodiscard]] QRectF toWidget(const QRectF& canvasRect) const;
+
+    // The widget rectangle of a shown object as the host places it now (empty when not drawn).
+    [[nodiscard]] QRectF widgetRectOf(const scene::Object& object) const;
+    // How far a list is scrolled, in canvas units.
+    [[nodiscard]] double scrollOffset(const scene::Object& container) const;
+
+    [[nodiscard]] bool popupOpen() const;
+    // The widget rectangle of option `index` of the open selector (empty when there is none).
+    [[nodiscard]] QRectF popupOptionRect(int index) const;
+
+    // The scene as the host places it now, with the user's scrolling.
+    [[nodiscard]] SceneGeometry sceneGeometry() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ListScroll {
+        std::weak_ptr<const scene::Object> container;
+        std::weak_ptr<const scene::Object> firstCard;  // a new first card means a new list: back to the top
+        double offset = 0.0;
+    };
+    // A press waits for its release; what it pressed may leave the scene meanwhile.
+    struct Press {
+        QPointF at;
+        QPointF last;
+        Target::Kind kind = Target::Kind::None;
+        std::weak_ptr<const scene::Object> pressed;
+        bool dragging = false;
+    };
+
+    void activate(const Target& target);
+    void choose(const std::shared_ptr<const scene::Object>& owner, int index);
+    void pressEscape();
+    void scrollBy(const scene::Object& container, double delta);
+    void afterFrame();
+    [[nodiscard]] std::optional<PopupLayout> popupLayout() const;
+    [[nodiscard]] std::shared_ptr<const scene::Object> popupOwner() const;
+    [[nodiscard]] ListScroll* scrollEntry(const scene::Object& container);
+    [[nodiscard]] QPointF canvasOrigin() const;
+
+    scene::Scene& scene_;
+    scene::PlatformServices& platform_;
+    std::vector<ListScroll> scrolls_;
+    std::weak_ptr<const scene::Object> popup_;
+    std::optional<Press> press_;
+};
+
+}  // namespace quellarion::host

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+
+// The host's look: dark text on light panels and cards, light text on filled buttons.
+namespace quellarion::host::style {
+
+inline const QColor kLetterbox{0x1E, 0x24, 0x2C};
+inline const QColor kPanel{0xEE, 0xF1, 0xF5};
+inline const QColor kScrim{0x10, 0x16, 0x1E, 150};
+inline const QColor kDialog{0xFF, 0xFF, 0xFF};
+inline const QColor kListWell{0xDD, 0xE3, 0xEB};
+inline const QColor kCard{0xFF, 0xFF, 0xFF};
+inline const QColor kCardBorder{0xB8, 0xC3, 0xD1};
+inline const QColor kText{0x1B, 0x24, 0x30};
+inline const QColor kCardTitle{0x15, 0x40, 0x6A};
+inline const QColor kButton{0x1F, 0x5F, 0xA8};
+inline const QColor kCloseButton{0x4A, 0x55, 0x63};
+inline const QColor kButtonText{0xFF, 0xFF, 0xFF};
+inline const QColor kSelectorFill{0xFF, 0xFF, 0xFF};
+inline const QColor kSelectorBorder{0x5C, 0x6B, 0x7F};
+inline const QColor kChevron{0x2E, 0x3B, 0x4C};
+inline const QColor kPopupHighlight{0xD6, 0xE6, 0xF7};
+inline const QColor kPopupDivider{0xE3, 0xE7, 0xEC};
+inline const QColor kScrollThumb{0x7A, 0x88, 0x99, 190};
+
+inline constexpr double kCorner = 18.0;
+inline constexpr double kSelectorFontSize = 40.0;
+// Text that does not fit its box is set smaller, down to this share of its size.
+inline constexpr double kSmallestFontShare = 0.6;
+
+}  // namespace quellarion::host::style
