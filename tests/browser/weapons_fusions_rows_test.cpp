@@ -1,0 +1,180 @@
+#include "catalogue/layouts.h"
+#include "catalogue/tables.h"
+#include "fixture_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quellarion::browser {
+namespace {
+
+using catalogue::FusionRow;
+using catalogue::WeaponRow;
+using fixtures::FixtureScene;
+using Labels = std::vector<std::string>;
+
+constexpr int kCrystals = 9;
+constexpr int kAccessories = 12;
+constexpr int kFusions = 13;
+constexpr int kCardStep = 1510;
+
+// The weapons screen, opened on the real tables.
+class WeaponsFusionsRows : public testing::Test {
+protected:
+    WeaponsFusionsRows() {
+        f.startUp();
+        f.manager->abrirMenu();
+        f.manager->abrirWeapon();
+    }
+
+    // Chooses the level, then the category; the second choice builds the list.
+    void show(int category, int level) {
+        f.choose("canvasWeapons", 1, level);
+        f.choose("canvasWeapons", 0, category);
+    }
+
+    [[nodiscard]] Labels labelsOf(std::size_t card) const {
+        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
+    }
+
+    // Label 0 of every card, in list order.
+    [[nodiscard]] std::vector<std::string> shownNames() const {
+        std::vector<std::string> names;
+        for (const scene::Object* card : f.cards("padreWeapon")) {
+            names.push_back(FixtureScene::labelTexts(*card).front());
+        }
+        return names;
+    }
+
+    FixtureScene f;
+};
+
+std::vector<std::string> cardNames(std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < count; ++k) {
+        names.push_back("Arma" + std::to_string(k));
+    }
+    return names;
+}
+
+// A table's names at one level in stored order; level 0 gives every row.
+std::vector<std::string> rowNamesAt(const catalogue::ItemTable& table, std::size_t levelColumn, int level) {
+    std::vector<std::string> names;
+    for (const catalogue::ItemRow& row : table) {
+        if (level == 0 || row[levelColumn] == std::to_string(level)) {
+            names.emplace_back(row[0]);
+        }
+    }
+    return names;
+}
+
+// A fusion card: bulk and level where a weapon card has them, the filler after every other caption.
+Labels fusionCard(const std::string& name, const std::string& level, const std::string& book, const std::string& page) {
+    Labels labels = {name, "c1: -"};
+    for (int k = 2; k <= 13; ++k) {
+        labels.push_back("c" + std::to_string(k) + ": " + (k == 8 ? level : " - "));
+    }
+    labels.push_back("c14: " + book + " - " + page);
+    return labels;
+}
+
+TEST_F(WeaponsFusionsRows, LevelFiveListsItsSixteenFusions) {
+    show(kFusions, 5);
+    ASSERT_EQ(f.cardNames("padreWeapon"), cardNames(16));
+    EXPECT_EQ(f.listHeight("padreWeapon"), 16 * kCardStep - 10);
+    EXPECT_EQ(labelsOf(0), fusionCard("Apprehending", "5", "pw", "p.194"));
+    EXPECT_EQ(labelsOf(0).at(2), "c2:  - ");
+    std::size_t card = 0;
+    for (const catalogue::ItemRow& row : catalogue::fusionSealsTable()) {
+        if (row[FusionRow::level] == "5") {
+            EXPECT_EQ(labelsOf(card), fusionCard(std::string(row[FusionRow::name]), "5",
+                                                 std::string(row[FusionRow::sourcebook]),
+                                                 std::string(row[FusionRow::sourcepage])))
+                << "card " << card;
+            ++card;
+        }
+    }
+    // A described fusion shows its description on no label.
+    EXPECT_EQ(labelsOf(3), fusionCard("Clarion", "5", "crb", "p.191"));
+}
+
+TEST_F(WeaponsFusionsRows, NoFusionStandsAboveLevelTen) {
+    show(kFusions, 0);
+    for (int level = 11; level <= 20; ++level) {
+        f.choose("canvasWeapons", 1, level);
+        EXPECT_TRUE(f.cards("padreWeapon").empty()) << "level " << level;
+        EXPECT_EQ(f.listHeight("padreWeapon"), -10) << "level " << level;
+    }
+}
+
+TEST_F(WeaponsFusionsRows, TheHeadingListsAllFusionsInStoredOrder) {
+    show(kFusions, 0);
+    ASSERT_EQ(f.cardNames("padreWeapon"), cardNames(85));
+    EXPECT_EQ(f.listHeight("padreWeapon"), 85 * kCardStep - 10);
+    EXPECT_EQ(shownNames(), rowNamesAt(catalogue::fusionSealsTable(), FusionRow::level, 0));
+    EXPECT_EQ(labelsOf(10), fusionCard("Voidtouched", "7", "aa", "p.67"));
+    EXPECT_EQ(labelsOf(11), fusionCard("Anarchic", "2", "crb", "p.191"));
+    EXPECT_EQ(labelsOf(81), fusionCard("Temporal disruption", "8", "DS5", "p.39"));
+}
+
+// Fusion cards share the weapon cards' prefix, so choosing the fusions clears every weapon card.
+TEST_F(WeaponsFusionsRows, FusionsReplaceListedWeaponCards) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        show(kCrystals, level);
+        ASSERT_FALSE(f.cards("padreWeapon").empty());
+        f.choose("canvasWeapons", 0, kFusions);
+        const std::vector<std::string> fusions = rowNamesAt(catalogue::fusionSealsTable(), FusionRow::level, level);
+        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(fusions.size()));
+        EXPECT_EQ(shownNames(), fusions);
+        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(fusions.size()) * kCardStep - 10);
+        EXPECT_EQ(labelsOf(0).at(2), "c2:  - ");
+    }
+}
+
+const Labels kTauonLeast = {"Tauon Crystal (Least)", "c1: -", "c2: -", "c3: -", "c4: 235", "c5: -", "c6: -",
+                            "c7: -", "c8: 1", "c9: -", "c10: -", "c11: -", "c12: -", "c13: -", "c14: pw - p.193"};
+const Labels kElectronShard = {"Electron crystal - shard", "c1: -", "c2: -", "c3: -", "c4: 280", "c5: -", "c6: 1",
+                               "c7: E", "c8: 1", "c9: -", "c10: Stun", "c11: -", "c12: -", "c13: -",
+                               "c14: arm - p.26"};
+const Labels kZBosonLeast = {"Z-boson crystal - least", "c1: -", "c2: -", "c3: -", "c4: 1,950", "c5: push (5 ft.)",
+                             "c6: 1d2", "c7: -", "c8: 4", "c9: -", "c10: -", "c11: -", "c12: -", "c13: -",
+                             "c14: arm - p.26"};
+const Labels kRangefinder = {"Rangefinder", "c1: -", "c2: 20", "c3: -", "c4: 325", "c5: -", "c6: -", "c7: -",
+                             "c8: 1", "c9: -", "c10: -", "c11: -", "c12: 1/hour", "c13: -", "c14: arm - p.59"};
+const Labels kGunnerHarnessHeavy = {"Gunner harness - heavy", "c1: 2", "c2: -", "c3: -", "c4: 5,600", "c5: -",
+                                    "c6: -", "c7: -", "c8: 7", "c9: -", "c10: -", "c11: -", "c12: -", "c13: -",
+                                    "c14: arm - p.59"};
+
+// Categories 9 and 12 list their tables at the heading and at one level, each card showing its row.
+TEST_F(WeaponsFusionsRows, CrystalsAndAccessoriesAtTheHeadingAndOneLevel) {
+    struct Case {
+        int category;
+        int level;
+        std::size_t cards;
+        std::size_t card;
+        const Labels& labels;
+    };
+    const Case cases[] = {
+        {kCrystals, 0, 61, 1, kTauonLeast},        {kCrystals, 0, 61, 34, kElectronShard},
+        {kCrystals, 0, 61, 55, kZBosonLeast},      {kCrystals, 1, 3, 1, kElectronShard},
+        {kAccessories, 0, 27, 15, kRangefinder},   {kAccessories, 0, 27, 11, kGunnerHarnessHeavy},
+        {kAccessories, 1, 6, 5, kRangefinder},     {kAccessories, 7, 3, 0, kGunnerHarnessHeavy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("category " + std::to_string(c.category) + ", level " + std::to_string(c.level));
+        show(c.category, c.level);
+        const catalogue::ItemTable table =
+            c.category == kCrystals ? catalogue::solarianWeaponCrystalTable() : catalogue::weaponsAccessoriesTable();
+        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.cards));
+        EXPECT_EQ(shownNames(), rowNamesAt(table, WeaponRow::level, c.level));
+        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.cards) * kCardStep - 10);
+        EXPECT_EQ(labelsOf(c.card), c.labels);
+    }
+}
+
+}  // namespace
+}  // namespace quellarion::browser
