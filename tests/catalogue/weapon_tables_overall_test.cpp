@@ -1,0 +1,173 @@
+#include "catalogue/layouts.h"
+#include "catalogue/registry.h"
+#include "catalogue/tables.h"
+#include "conformance.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quellarion::catalogue {
+namespace {
+
+using namespace conformance;
+using W = WeaponRow;
+
+// The twelve weapon tables in build order, by field name.
+const std::vector<std::string> kWeaponTables = {
+    "advMeleeWeapons", "ammu",           "basicMeleeWeapons",     "granadas",
+    "heavyWeapons",    "longArms",       "smallArms",             "sniperWeapons",
+    "solarianWeaponCrystal", "specialAmmunition", "specialWeapons", "weaponsAccessories",
+};
+
+ItemTable build(const std::string& field) { return findTable(field)->build(); }
+
+ItemTable allWeaponRows() {
+    std::vector<ItemTable> tables;
+    for (const std::string& field : kWeaponTables) {
+        tables.push_back(build(field));
+    }
+    return concatenate(tables);
+}
+
+const std::string kDice = "re:([1-9]|1[0-9]|20)d(2|3|4|6|8|10|12|20)";
+
+const TableFigures kAllWeapons{
+    .table = "the twelve weapon tables",
+    .rows = 1209,
+    .cells = W::cells,
+    .counts =
+        {
+            {W::bulk, "L", 465},
+            {W::bulk, "1", 308},
+            {W::bulk, "2", 301},
+            {W::bulk, "3", 44},
+            {W::bulk, "-", 91},
+            {W::capacity, "re:\\d+ charges", 399},
+            {W::capacity, "drawn", 89},
+            {W::capacity, "Drawn", 6},
+            {W::capacity, "-", 508},
+            {W::category, "Uncategorized", 121},
+            {W::category, "Flame", 68},
+            {W::category, "Cryo", 65},
+            {W::category, "Projectile", 55},
+            {W::category, "Laser", 48},
+            {W::category, "Plasma", 47},
+            {W::category, "Sonic", 46},
+            {W::category, "Shock", 42},
+            {W::category, "Disintegrator", 20},
+            {W::category, "Dimensional Disruption", 4},
+            {W::category, "-", 693},
+            // With a comma: the grouped costs and the one malformed "171,00" of the small arms.
+            {W::cost, "re:\\d+(,\\d+)+", 778},
+            {W::cost, "re:\\d+", 431},
+            {W::critical, "-", 518},
+            {W::damage, kDice, 1032},
+            {W::damage, "1", 7},
+            {W::damage, "by grenade", 2},
+            {W::damage, "by missile", 1},
+            {W::damage, "-", 167},
+            {W::damageType, "-", 871},
+            {W::level, "0", 1},
+            {W::range, "-", 515},
+            {W::sourcebook, "arm", 730},
+            {W::sourcebook, "crb", 326},
+            {W::sourcebook, "pw", 38},
+            {W::sourcebook, "aa", 26},
+            {W::sourcebook, "DS3", 18},
+            {W::sourcebook, "DS4", 8},
+            {W::sourcebook, "DS5", 8},
+            {W::sourcebook, "DS2", 3},
+            {W::sourcebook, "DS1", 1},
+            {W::sourcebook, "-", 51},
+            {W::special, "-", 156},
+            {W::type, "Advanced Melee", 207},
+            {W::type, "Small Arms", 147},
+            {W::type, "Heavy", 134},
+            {W::type, "Longarms", 118},
+            {W::type, "Basic Melee", 69},
+            {W::type, "Sniper", 39},
+            {W::type, "Special", 10},
+            {W::type, "-", 485},
+            {W::usage, "1", 197},
+            {W::usage, "2", 130},
+            {W::usage, "3", 4},
+            {W::usage, "4", 138},
+            {W::usage, "5", 53},
+            {W::usage, "6", 3},
+            {W::usage, "8", 36},
+            {W::usage, "10", 32},
+            {W::usage, "16", 1},
+            {W::usage, "20", 6},
+            {W::usage, "1/hour", 6},
+            {W::usage, "1/minute", 1},
+            {W::usage, "-", 602},
+            {W::hands, "onehanded", 476},
+            {W::hands, "twohanded", 604},
+            {W::hands, "-", 129},
+        },
+    .vocabularies =
+        {
+            {W::level, {"re:[1-9]|1[0-9]|20", "0"}},
+            {W::range,
+             {"-", "10", "15", "20", "25", "30", "40", "45", "50", "60", "70", "75", "80", "90", "100", "110", "120",
+              "130", "140", "150", "160", "1500"}},
+            {W::sourcepage, {"re:p\\.[1-9]\\d*"}},
+            {W::damageType, {"-", "re:(A|B|C|E|F|P|S|So|a|b|c|e|f|p|s|so)( (&|or) (A|B|C|E|F|P|S|So|a|b|c|e|f|p|s|so))?"}},
+        },
+    .distinct = {{W::damageType, 35}, {W::sourcepage, 35}},
+    .lengths = {{W::name, 3, 37}},
+};
+
+TEST(WeaponTablesTogether, MeetTheirOverallFigures) {
+    EXPECT_THAT(check(allWeaponRows(), kAllWeapons), testing::IsEmpty());
+}
+
+// Columns that hold "-" in every row of the tables named.
+TEST(WeaponTablesTogether, HoldOnlyThePlaceholderWhereATableHasNoValue) {
+    const std::map<std::size_t, std::vector<std::string>> emptyColumns = {
+        {W::bulk, {"solarianWeaponCrystal"}},
+        {W::capacity, {"advMeleeWeapons", "ammu", "basicMeleeWeapons", "solarianWeaponCrystal", "specialAmmunition"}},
+        {W::category,
+         {"advMeleeWeapons", "ammu", "granadas", "solarianWeaponCrystal", "specialAmmunition", "weaponsAccessories"}},
+        {W::critical, {"ammu", "granadas", "specialAmmunition", "weaponsAccessories"}},
+        {W::damage, {"ammu", "specialAmmunition", "weaponsAccessories"}},
+        {W::damageType, {"ammu", "specialAmmunition", "specialWeapons", "weaponsAccessories"}},
+        {W::range,
+         {"advMeleeWeapons", "ammu", "basicMeleeWeapons", "solarianWeaponCrystal", "specialAmmunition",
+          "weaponsAccessories"}},
+        {W::special, {"weaponsAccessories"}},
+        {W::type, {"ammu", "granadas", "solarianWeaponCrystal", "specialAmmunition", "weaponsAccessories"}},
+        {W::usage,
+         {"advMeleeWeapons", "ammu", "basicMeleeWeapons", "granadas", "solarianWeaponCrystal", "specialAmmunition"}},
+        {W::hands, {"ammu", "solarianWeaponCrystal", "specialAmmunition", "weaponsAccessories"}},
+    };
+    for (const auto& [column, fields] : emptyColumns) {
+        for (const std::string& field : fields) {
+            const ItemTable table = build(field);
+            EXPECT_EQ(countMatching(table, column, "-"), table.size()) << field << " column " << column;
+        }
+    }
+}
+
+TEST(WeaponTablesTogether, HoldThe1294RowsAnd19854CellsOfTheWeaponsScreen) {
+    std::size_t rows = 0;
+    std::size_t cells = 0;
+    for (const TableEntry& entry : tableRegistry()) {
+        if (entry.builder == "cargarTablasWeapon") {
+            for (const ItemRow& row : entry.build()) {
+                ++rows;
+                cells += row.size();
+            }
+        }
+    }
+    EXPECT_EQ(rows, 1294U);
+    EXPECT_EQ(cells, 19854U);
+}
+
+}  // namespace
+}  // namespace quellarion::catalogue
