@@ -87,7 +87,7 @@ TEST(SceneView, PlacesOnlyTheCardsInsideTheListWindow) {
 
 TEST(SceneView, ANegativeListHeightLeavesNothingToScroll) {
     CatalogueApp app;
-    openWeaponsWith(app, 10, 20);  // the sample special ammunition has no level 20
+    openWeaponsWith(app, 10, 1);  // no special ammunition has level 1
     const scene::Object& list = app.object(&GameManager::padreWeapon);
     ASSERT_EQ(app.listHeight(&GameManager::padreWeapon), -10.0F);
     app.wheel(list, -3);
