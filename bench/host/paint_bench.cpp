@@ -3,10 +3,14 @@
 // frame and paints it. Target: under one 60 Hz frame, 16 ms.
 
 #include "bench_app.h"
+#include "catalogue/layouts.h"
+#include "scene/lookup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace quellarion::hostbench {
 namespace {
@@ -49,6 +53,49 @@ void PaintOfThe286CardList(benchmark::State& state) {
     }
 }
 BENCHMARK(PaintOfThe286CardList)->Unit(benchmark::kMicrosecond);
+
+// Choosing the largest list on the real layout and rows: the clear, 286 new cards and the
+// end of the frame, without the paint. Compare with the floor below, in the same run.
+void SelectLargestListOnTheRealLayout(benchmark::State& state) {
+    BenchApp app;
+    openWeapons(app);
+    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
+    for (auto _ : state) {
+        category.choose(1);
+        app.scene.endFrame();
+    }
+}
+BENCHMARK(SelectLargestListOnTheRealLayout)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same 286 x 15 label texts (the weapon template's captions and the rows'
+// cells, as the cards show them) written into new plain strings.
+void SelectFloorTheSameLabelTexts(benchmark::State& state) {
+    using catalogue::WeaponRow;
+    BenchApp app;
+    openWeapons(app);
+    std::vector<std::string> captions;
+    for (const scene::TextLabel* label : scene::labelsUnder(app.manager.templateWeapon.get("template"))) {
+        captions.push_back(label->text);
+    }
+    const catalogue::ItemTable& rows = *app.manager.table("advMeleeWeapons");
+    constexpr std::size_t kShown[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15};
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        texts.reserve(rows.size() * 15);
+        for (const catalogue::ItemRow& row : rows) {
+            texts.emplace_back(row[WeaponRow::name]);
+            for (std::size_t k = 0; k < std::size(kShown); ++k) {
+                texts.emplace_back(captions[k + 1]).append(row[kShown[k]]);
+            }
+            texts.emplace_back(captions[14])
+                .append(row[WeaponRow::sourcebook])
+                .append(" - ")
+                .append(row[WeaponRow::sourcepage]);
+        }
+        benchmark::DoNotOptimize(texts.data());
+    }
+}
+BENCHMARK(SelectFloorTheSameLabelTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quellarion::hostbench
