@@ -1,13 +1,12 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -46,28 +45,23 @@ std::vector<std::string> propertyListBreaches(const ItemTable& table) {
         "powered \\(capacity (10|20|40|80|100)-usage (1|2|4|5|8|10|20)\\)|"
         "professional \\((dancer|contractor|miner)\\)|integrated \\((1 slot|2 slots)\\)|"
         "(boost|polarize) \\d+d\\d+|double \\(flame\\)|free hands \\(2\\)");
-    static const std::regex argument(" (\\(.*\\)|\\d+d\\d+)$");
     std::vector<std::string> out;
     for (std::size_t r = 0; r < table.size(); ++r) {
         std::string cell(table[r][C::special]);
         if (cell.empty()) {
-            out.push_back("row " + std::to_string(r) + " has no properties");
+            out.push_back(rowText(r) + " has no properties");
             continue;
         }
         cell[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cell[0])));
+        const std::vector<std::string> parts = propertiesOf(cell);
         std::set<std::string> seen;
-        std::size_t parts = 0;
-        for (std::size_t start = 0; start <= cell.size(); ++parts) {
-            const std::size_t end = std::min(cell.find(", ", start), cell.size());
-            const std::string part = cell.substr(start, end - start);
-            const std::string word = std::regex_replace(part, argument, "");
-            if (!std::regex_match(part, one) || !seen.insert(word).second) {
-                out.push_back("row " + std::to_string(r) + ": \"" + part + "\"");
+        for (const std::string& part : parts) {
+            if (!std::regex_match(part, one) || !seen.insert(propertyName(part)).second) {
+                out.push_back(rowText(r, part));
             }
-            start = end + 2;
         }
-        if (parts > 6) {
-            out.push_back("row " + std::to_string(r) + " lists " + std::to_string(parts) + " properties");
+        if (parts.size() > 6) {
+            out.push_back(rowText(r) + " lists " + std::to_string(parts.size()) + " properties");
         }
     }
     return out;
@@ -109,14 +103,6 @@ const std::vector<std::pair<std::string, std::size_t>> kCriticalRows = {{"-", 75
                                                                         {"injection dc +2", 6},
                                                                         {"Recharge 2", 2},
                                                                         {"Recharge 4", 2}};
-
-std::vector<Count> countsOf(std::size_t column, const std::vector<std::pair<std::string, std::size_t>>& values) {
-    std::vector<Count> counts;
-    for (const auto& [match, n] : values) {
-        counts.push_back({column, match, n});
-    }
-    return counts;
-}
 
 std::vector<Match> matchesOf(const std::vector<std::pair<std::string, std::size_t>>& values) {
     std::vector<Match> out;
@@ -198,42 +184,6 @@ std::vector<Count> allCounts() {
     return counts;
 }
 
-// Every level from 1 to 20 has 11 to 18 rows, and both ends of that range occur.
-std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perLevel;
-    for (const ItemRow& row : table) {
-        ++perLevel[std::string(row[C::level])];
-    }
-    std::vector<std::string> out;
-    std::set<std::size_t> sizes;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = perLevel[std::to_string(level)];
-        sizes.insert(n);
-        if (n < 11 || n > 18) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
-        }
-    }
-    if (!sizes.contains(11) || !sizes.contains(18)) {
-        out.push_back("no level with 11 rows, or none with 18");
-    }
-    return out;
-}
-
-// "1d6", "1d4" and "1d8" are the three most frequent damage values.
-std::vector<std::string> damageRankBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perValue;
-    for (const ItemRow& row : table) {
-        ++perValue[std::string(row[C::damage])];
-    }
-    std::vector<std::string> out;
-    for (const auto& [value, n] : perValue) {
-        if (value != "1d6" && value != "1d4" && value != "1d8" && n >= perValue["1d8"]) {
-            out.push_back("\"" + value + "\" occurs " + std::to_string(n) + " times");
-        }
-    }
-    return out;
-}
-
 // The misspelt model stands beside a correctly spelt sibling of the same weapon.
 std::vector<std::string> siblingBreaches(const ItemTable& table) {
     const auto base = [&](std::size_t row) {
@@ -269,7 +219,7 @@ const TableFigures kAdvancedMelee{
             {C::bulk, {"1", "L", "2"}},
             {C::hands, {"onehanded", "twohanded"}},
             {C::type, {"Advanced Melee", "-"}},
-            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::level, {kLevelText}},
             {C::damage, {"re:(?:[1-9]|1\\d|20)d(?:3|4|6|8|10|12|20)"}},
             {C::damageType, matchesOf(kDamageTypeRows)},
             {C::critical, matchesOf(kCriticalRows)},
@@ -278,7 +228,7 @@ const TableFigures kAdvancedMelee{
             {C::sourcepage, {"p.192"}, kPw},
             {C::sourcepage, {"p.9", "p.10", "p.11", "p.12", "p.44", "p.52", "p.49"}, kArmBlock},
             // crb costs are plain digits; the other books group thousands from 1,000 up.
-            {C::cost, {"re:[1-9]\\d*"}, kCrb},
+            {C::cost, {kPlainNumber}, kCrb},
             {C::cost, {"re:[1-9]\\d{0,2}(,\\d{3})+|[1-9]\\d{0,2}"}, kAa},
             {C::cost, {"re:[1-9]\\d{0,2}(,\\d{3})+|[1-9]\\d{0,2}"}, kCapitalisedBlocks},
             // aa and crb write every property in small letters; the others capitalise the first.
@@ -339,10 +289,11 @@ const TableFigures kAdvancedMelee{
     .exactlyWhere = {{C::type, "-", C::sourcebook, "re:aa|crb"},
                      {C::damageType, "-", C::sourcebook, "pw"},
                      {C::damageType, "re:[a-z]+(?: & [a-z]+)?", C::sourcebook, "crb"}},
-    .rules = {{"special properties", propertyListBreaches},
-              {"levels hold 11 to 18 rows each", levelSpreadBreaches},
-              {"the three most frequent damage values", damageRankBreaches},
-              {"the misspelt magnetic model", siblingBreaches}},
+    // Every level from 1 to 20 has 11 to 18 rows.
+    .rowsPerValue = {{C::level, levelTexts(), 11, 18}},
+    // "1d6", "1d4" and "1d8" are the three most frequent damage values.
+    .mostFrequent = {{C::damage, {"1d6", "1d4", "1d8"}}},
+    .rules = {{"special properties", propertyListBreaches}, {"the misspelt magnetic model", siblingBreaches}},
 };
 
 TEST(AdvancedMeleeTable, MeetsItsFigures) {

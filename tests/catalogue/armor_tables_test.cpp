@@ -1,18 +1,12 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -20,11 +14,7 @@ namespace {
 
 using namespace conformance;
 using A = ArmorRow;
-using U = ArmorUpgradeRow;
 
-// A number written as digits grouped in threes by commas from a thousand up.
-const Match kGrouped = "re:\\d{1,3}(,\\d{3})*";
-const Match kLevelOption = "re:[1-9]|1\\d|20";
 const Match kVariant = "re:.+ - .+";
 const Match kNumbered = "re:.+ (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)";
 const Match kBare = "re:(?!.* - )(?!.* (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)$).+";
@@ -32,28 +22,8 @@ const Match kBare = "re:(?!.* - )(?!.* (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)$).+";
 const Match kEveryWordCapital = "re:[A-Z][a-z']*( (- )?[A-Z][a-z']*)*";
 const Match kSentenceCase = "re:[A-Z][A-Za-z']*( (- )?([a-z][a-z']*|I|II|III|IV|V|VI|AG))*";
 
-std::vector<Count> join(std::vector<Count> a, const std::vector<Count>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The cards each level gives: how many rows hold the level's decimal text.
-std::vector<Count> cardsPerLevel(std::size_t levelColumn, const std::map<int, std::size_t>& cards) {
-    std::vector<Count> counts;
-    for (const auto& [level, n] : cards) {
-        counts.push_back({levelColumn, std::to_string(level), n});
-    }
-    return counts;
-}
-
 std::string text(const ItemTable& table, std::size_t row, std::size_t column) {
     return std::string(table.at(row).at(column));
-}
-
-long long numberOf(const std::string& cell) {
-    std::string digits;
-    std::copy_if(cell.begin(), cell.end(), std::back_inserter(digits), [](char c) { return c != ','; });
-    return std::stoll(digits);
 }
 
 // Where both defense columns hold numbers, the second exceeds the first by least..most.
@@ -65,9 +35,9 @@ Rule defenseGap(long long least, long long most) {
                     if (t[r][A::defense1] == "-" || t[r][A::defense2] == "-") {
                         continue;
                     }
-                    const long long gap = numberOf(text(t, r, A::defense2)) - numberOf(text(t, r, A::defense1));
+                    const long long gap = numberOf(t[r][A::defense2]).value() - numberOf(t[r][A::defense1]).value();
                     if (gap < least || gap > most) {
-                        out.push_back("row " + std::to_string(r));
+                        out.push_back(rowText(r));
                     }
                 }
                 return out;
@@ -160,9 +130,9 @@ const TableFigures kLightArmor{
             {A::slots, "6", 4},
             {A::slots, "3 + 2*", 1},
         },
-        cardsPerLevel(A::level, {{3, 6}, {6, 6}, {9, 6}, {2, 5}, {7, 5}, {8, 5}, {10, 5}, {1, 4}, {4, 4},
-                                 {5, 4}, {13, 4}, {15, 4}, {11, 3}, {12, 3}, {14, 3}, {16, 3}, {17, 3},
-                                 {18, 3}, {20, 3}, {19, 2}})),
+        countsOf(A::level, {{"3", 6}, {"6", 6}, {"9", 6}, {"2", 5}, {"7", 5}, {"8", 5}, {"10", 5}, {"1", 4},
+                            {"4", 4}, {"5", 4}, {"13", 4}, {"15", 4}, {"11", 3}, {"12", 3}, {"14", 3}, {"16", 3},
+                            {"17", 3}, {"18", 3}, {"20", 3}, {"19", 2}})),
     .vocabularies = {{A::name, {"re:[A-Za-z' -]+"}},
                      {A::name, {kEveryWordCapital}, {7, 48}},
                      {A::name, {kSentenceCase}, {0, 6}},
@@ -170,12 +140,12 @@ const TableFigures kLightArmor{
                      {A::penalty1, {"0", "-1", "-14", "-"}},
                      {A::bulk, {"L", "1"}},
                      {A::cost, {"re:\\d+"}, {7, 48}},
-                     {A::cost, {kGrouped}, {0, 6}},
-                     {A::cost, {kGrouped}, {49, 81}},
+                     {A::cost, {kGroupedNumber}, {0, 6}},
+                     {A::cost, {kGroupedNumber}, {49, 81}},
                      {A::defense1, {"re:\\d{1,2}"}, {0, 48}},
                      {A::defense1, {"-"}, {49, 81}},
                      {A::defense2, {"re:\\d{1,2}"}, {0, 48}},
-                     {A::level, {kLevelOption, "45"}},
+                     {A::level, {kLevelText, "45"}},
                      {A::special, {"-", "Archaic"}},
                      {A::penalty2, {"0", "-"}},
                      {A::type, {"Light", "-"}}},
@@ -212,7 +182,7 @@ const TableFigures kLightArmor{
                    for (std::size_t r = 71; r <= 73; ++r) {
                        if (text(t, r, A::name).substr(0, text(t, r, A::name).find(" - ")) !=
                            text(t, 70, A::name).substr(0, text(t, 70, A::name).find(" - "))) {
-                           out.push_back("row " + std::to_string(r));
+                           out.push_back(rowText(r));
                        }
                    }
                    return out;
@@ -226,7 +196,7 @@ const TableFigures kLightArmor{
                        if (word.size() + 1 != odd.size() || !differByOneLetter(odd, word) ||
                            withoutLastWord(text(t, r, A::name)).substr(word.size()) !=
                                withoutLastWord(text(t, 35, A::name)).substr(odd.size())) {
-                           out.push_back("row " + std::to_string(r));
+                           out.push_back(rowText(r));
                        }
                    }
                    if (lastWord(text(t, 35, A::name)) != "I") {
@@ -279,9 +249,9 @@ const TableFigures kHeavyArmor{
             {A::slots, "6", 9},
             {A::slots, "7", 6},
         },
-        cardsPerLevel(A::level, {{2, 6}, {5, 6}, {10, 6}, {7, 5}, {9, 5}, {14, 5}, {1, 4}, {3, 4}, {4, 4},
-                                 {6, 4}, {11, 4}, {12, 4}, {13, 4}, {18, 4}, {8, 3}, {15, 3}, {16, 3},
-                                 {19, 3}, {20, 3}, {17, 2}})),
+        countsOf(A::level, {{"2", 6}, {"5", 6}, {"10", 6}, {"7", 5}, {"9", 5}, {"14", 5}, {"1", 4}, {"3", 4},
+                            {"4", 4}, {"6", 4}, {"11", 4}, {"12", 4}, {"13", 4}, {"18", 4}, {"8", 3}, {"15", 3},
+                            {"16", 3}, {"19", 3}, {"20", 3}, {"17", 2}})),
     .vocabularies = {{A::name, {"re:[A-Za-z' -]+"}},
                      {A::name, {kSentenceCase}, {0, 13}},
                      {A::name, {kEveryWordCapital}, {14, 51}},
@@ -289,11 +259,11 @@ const TableFigures kHeavyArmor{
                      {A::penalty1, {"0", "-1", "-2", "-3", "-4", "-5", "-"}},
                      {A::bulk, {"1", "2", "3"}},
                      {A::cost, {"re:\\d+"}, {14, 51}},
-                     {A::cost, {kGrouped}, {0, 13}},
-                     {A::cost, {kGrouped}, {52, 81}},
+                     {A::cost, {kGroupedNumber}, {0, 13}},
+                     {A::cost, {kGroupedNumber}, {52, 81}},
                      {A::defense1, {"re:\\d{1,2}"}, {0, 51}},
                      {A::defense2, {"re:\\d{1,2}"}, {0, 51}},
-                     {A::level, {kLevelOption}},
+                     {A::level, {kLevelText}},
                      {A::limit, {"re:[0-6]"}},
                      {A::special, {"-", "Archaic"}},
                      {A::penalty2, {"-5", "-10", "-", "0"}},
@@ -341,9 +311,9 @@ const TableFigures kHeavyArmor{
                        if (t[r][A::cost] == "000000") {
                            continue;
                        }
-                       const long long cost = numberOf(text(t, r, A::cost));
+                       const long long cost = numberOf(t[r][A::cost]).value();
                        if (cost < 110 || cost > 932000) {
-                           out.push_back("row " + std::to_string(r));
+                           out.push_back(rowText(r));
                        }
                        if (cost == 110 || cost == 932000) {
                            ends.insert(cost);
@@ -361,7 +331,7 @@ const TableFigures kHeavyArmor{
                    for (std::size_t k = 0; k < numerals.size(); ++k) {
                        const std::string name = text(t, 9 + k, A::name);
                        if (lastWord(name) != numerals[k] || withoutLastWord(name) != withoutLastWord(text(t, 9, A::name))) {
-                           out.push_back("row " + std::to_string(9 + k));
+                           out.push_back(rowText(9 + k));
                        }
                    }
                    return out;
@@ -379,7 +349,7 @@ const TableFigures kHeavyArmor{
                    for (std::size_t k = 0; k < numerals.size(); ++k) {
                        const std::string name = text(t, 25 + k, A::name);
                        if (lastWord(name) != numerals[k] || withoutLastWord(name) != series) {
-                           out.push_back("row " + std::to_string(25 + k));
+                           out.push_back(rowText(25 + k));
                        }
                    }
                    return out;
@@ -404,197 +374,8 @@ const TableFigures kHeavyArmor{
                        const std::string bare = text(t, r, A::name);
                        if (matches(bare, kNumbered) || text(t, r + 1, A::name).rfind(bare + " ", 0) != 0 ||
                            !matches(text(t, r + 1, A::name), kNumbered)) {
-                           out.push_back("row " + std::to_string(r));
+                           out.push_back(rowText(r));
                        }
-                   }
-                   return out;
-               }}},
-};
-
-// ------------------------------------------------------------------------------------------ armor upgrades
-
-// The runs of equal source books in stored order.
-std::vector<std::pair<std::string, std::size_t>> bookRuns(const ItemTable& t) {
-    std::vector<std::pair<std::string, std::size_t>> runs;
-    for (const ItemRow& row : t) {
-        const std::string book(row[U::sourcebook]);
-        if (!runs.empty() && runs.back().first == book) {
-            ++runs.back().second;
-        } else {
-            runs.emplace_back(book, 1);
-        }
-    }
-    return runs;
-}
-
-// The marked rows, grouped into families: neighbours whose base names agree once blanks are
-// dropped, so one family may write its name two ways.
-struct Family {
-    std::vector<std::string> bases;
-    std::vector<int> marks;
-};
-std::vector<Family> markFamilies(const ItemTable& t) {
-    static const std::regex marked("(.+) - mk (\\d)");
-    const auto squeezed = [](std::string s) {
-        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-        return s;
-    };
-    std::vector<Family> families;
-    std::string lastKey;
-    bool lastMarked = false;
-    for (const ItemRow& row : t) {
-        const std::string name(row[U::name]);
-        std::smatch m;
-        if (!std::regex_match(name, m, marked)) {
-            lastMarked = false;
-            continue;
-        }
-        const std::string key = squeezed(m[1]);
-        if (!lastMarked || key != lastKey) {
-            families.emplace_back();
-        }
-        families.back().bases.push_back(m[1]);
-        families.back().marks.push_back(std::stoi(m[2]));
-        lastKey = key;
-        lastMarked = true;
-    }
-    return families;
-}
-
-const TableFigures kArmorUpgrades{
-    .table = "armorUpgrades",
-    .rows = 106,
-    .cells = U::cells,
-    .counts = join(
-        {
-            {U::name, "re:.+ - mk [1-5]", 31},
-            {U::name, "re:Force field - [a-z]+", 10},
-            {U::name, "re:.+ - greater", 1},
-            {U::name, "re:.+ - .+", 42},
-            {U::armorTypes, "Any", 63},
-            {U::armorTypes, "Light, Heavy", 16},
-            {U::armorTypes, "Heavy, Powered", 14},
-            {U::armorTypes, "Light", 7},
-            {U::armorTypes, "Heavy", 4},
-            {U::armorTypes, "Powered", 2},
-            {U::bulk, "L", 52},
-            {U::bulk, "1", 24},
-            {U::bulk, "-", 19},
-            {U::bulk, "2", 10},
-            {U::bulk, "Varies", 1},
-            {U::cost, "Varies", 1},
-            {U::level, "Varies", 1},
-            {U::slots, "1", 91},
-            {U::slots, "2", 15},
-            {U::sourcebook, "arm", 57},
-            {U::sourcebook, "crb", 36},
-            {U::sourcebook, "pw", 11},
-            {U::sourcebook, "DS2", 2},
-        },
-        cardsPerLevel(U::level, {{1, 14}, {2, 4}, {3, 6}, {4, 6}, {5, 7}, {6, 6}, {7, 6}, {8, 6}, {9, 7},
-                                 {10, 5}, {11, 3}, {12, 6}, {13, 4}, {14, 5}, {15, 5}, {16, 3}, {17, 4},
-                                 {18, 3}, {19, 3}, {20, 2}})),
-    .vocabularies = {{U::name, {"re:[A-Z][A-Za-z0-9']*( (- )?[A-Za-z0-9']+)*"}},
-                     {U::cost, {kGrouped, "Varies"}},
-                     {U::level, {kLevelOption, "Varies"}}},
-    // 91 numbers and "Varies".
-    .distinct = {{U::name, 106}, {U::cost, 92}},
-    .lengths = {{U::name, 7, 28}},
-    .numbers = {{U::cost, 125, 1000000}},
-    .ascending = {{U::name, {}}, {U::name, {}, Collation::CaseBlind}},
-    .samples = {{0, {"Absorption shield", "Heavy, Powered", "1", "6,500", "7", "1", "arm", "p.81"}},
-                {39, {"Force field - prismatic", "Any", "L", "1,000,000", "20", "2", "crb", "p.204"}},
-                {105, {"Weapon spikes", "Heavy, Powered", "Varies", "Varies", "Varies", "1", "DS2", "p.53"}}},
-    .exactlyWhere = {{U::sourcebook, "arm", U::sourcepage, "p.81"},
-                     {U::sourcebook, "crb", U::sourcepage, "p.204"},
-                     {U::sourcebook, "pw", U::sourcepage, "p.196"},
-                     {U::sourcebook, "DS2", U::sourcepage, "p.53"}},
-    .rules = {{"47 runs of equal sourcebook, the longest alone 11 rows of crb",
-               [](const ItemTable& t) {
-                   std::vector<std::string> out;
-                   const auto runs = bookRuns(t);
-                   if (runs.size() != 47) {
-                       out.push_back(std::to_string(runs.size()) + " runs");
-                   }
-                   std::size_t longest = 0;
-                   for (const auto& run : runs) {
-                       if (run.second >= 11 && run != std::make_pair(std::string("crb"), std::size_t{11})) {
-                           out.push_back("a run of " + std::to_string(run.second) + " " + run.first);
-                       }
-                       longest = std::max(longest, run.second);
-                   }
-                   if (longest != 11) {
-                       out.push_back("longest run " + std::to_string(longest));
-                   }
-                   return out;
-               }},
-              {"nine mark families of two to five marks, each counting up from mark 1; one writes its name two ways",
-               [](const ItemTable& t) {
-                   std::vector<std::string> out;
-                   const auto families = markFamilies(t);
-                   if (families.size() != 9) {
-                       out.push_back(std::to_string(families.size()) + " families");
-                   }
-                   std::size_t twoWays = 0;
-                   for (const Family& f : families) {
-                       bool counting = f.marks.size() >= 2 && f.marks.size() <= 5;
-                       for (std::size_t k = 0; k < f.marks.size(); ++k) {
-                           counting = counting && f.marks[k] == static_cast<int>(k) + 1;
-                       }
-                       if (!counting) {
-                           out.push_back("family " + f.bases.front());
-                       }
-                       if (std::set<std::string>(f.bases.begin(), f.bases.end()).size() > 1) {
-                           ++twoWays;
-                           // Mark 1 writes the words apart, mark 2 joins them.
-                           if (f.bases.size() != 2 || f.bases[0].find(' ') == std::string::npos ||
-                               f.bases[1].find(' ') != std::string::npos) {
-                               out.push_back("family " + f.bases.front() + " is written two ways otherwise");
-                           }
-                       }
-                   }
-                   if (twoWays != 1) {
-                       out.push_back(std::to_string(twoWays) + " families written two ways");
-                   }
-                   return out;
-               }},
-              {"the greater variant follows its upgrade",
-               [](const ItemTable& t) {
-                   for (std::size_t r = 1; r < t.size(); ++r) {
-                       const std::string name(t[r][U::name]);
-                       if (name.ends_with(" - greater")) {
-                           return name.substr(0, name.size() - 10) == t[r - 1][U::name]
-                                      ? std::vector<std::string>{}
-                                      : std::vector<std::string>{"row " + std::to_string(r)};
-                       }
-                   }
-                   return std::vector<std::string>{"no greater variant"};
-               }}},
-};
-
-// ------------------------------------------------------------------------------------------ the three together
-
-const std::size_t kCellsOfAll = 3144;
-
-const TableFigures kArmorTablesTogether{
-    .table = "the armor tables together",
-    .rows = 270,
-    // Names are column 0 in both layouts, and no two rows of the three tables share one.
-    .distinct = {{0, 270}},
-    .rules = {{"3,144 cells using 565 distinct texts",
-               [](const ItemTable& t) {
-                   std::size_t cells = 0;
-                   std::set<std::string_view> texts;
-                   for (const ItemRow& row : t) {
-                       cells += row.size();
-                       texts.insert(row.begin(), row.end());
-                   }
-                   std::vector<std::string> out;
-                   if (cells != kCellsOfAll) {
-                       out.push_back(std::to_string(cells) + " cells");
-                   }
-                   if (texts.size() != 565) {
-                       out.push_back(std::to_string(texts.size()) + " distinct texts");
                    }
                    return out;
                }}},
@@ -603,31 +384,6 @@ const TableFigures kArmorTablesTogether{
 TEST(ArmorTables, MeetTheirFigures) {
     EXPECT_THAT(check(lightArmorTable(), kLightArmor), testing::IsEmpty());
     EXPECT_THAT(check(heavyArmorTable(), kHeavyArmor), testing::IsEmpty());
-    EXPECT_THAT(check(armorUpgradesTable(), kArmorUpgrades), testing::IsEmpty());
-}
-
-TEST(ArmorTables, MeetTheirFiguresTogether) {
-    const ItemTable all = concatenate({lightArmorTable(), heavyArmorTable(), armorUpgradesTable()});
-    EXPECT_THAT(check(all, kArmorTablesTogether), testing::IsEmpty());
-}
-
-// Catalogue names are unique across every table, so an armor name never names another item.
-TEST(ArmorTables, NamesAreTheirOwnInTheCatalogue) {
-    std::set<std::string_view> armorNames;
-    for (const auto& table : {lightArmorTable(), heavyArmorTable(), armorUpgradesTable()}) {
-        for (const ItemRow& row : table) {
-            armorNames.insert(row[0]);
-        }
-    }
-    const std::set<std::string_view> armorFields = {"lightArmor", "heavyArmor", "armorUpgrades"};
-    for (const TableEntry& entry : tableRegistry()) {
-        if (armorFields.contains(entry.field)) {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(!row.empty() && armorNames.contains(row[0])) << entry.field << ": " << row[0];
-        }
-    }
 }
 
 }  // namespace

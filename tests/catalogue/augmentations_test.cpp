@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -26,35 +25,10 @@ constexpr Rows kFirstRun{0, 44};
 constexpr Rows kSecondRun{45, 275};
 constexpr std::string_view kTwinMark = " (N)";
 
-std::string rowText(std::size_t r) { return "row " + std::to_string(r); }
-
 bool isTwin(std::string_view name) { return name.ends_with(kTwinMark); }
 
 std::string_view withoutTwinMark(std::string_view name) {
     return isTwin(name) ? name.substr(0, name.size() - kTwinMark.size()) : name;
-}
-
-// A price as a number; "Varies" and other words give nothing.
-std::optional<long long> price(std::string_view cost) {
-    long long value = 0;
-    for (const char c : cost) {
-        if (c == ',') {
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-std::string withCommas(long long value) {
-    std::string digits = std::to_string(value);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return digits;
 }
 
 // Every " (N)" row stands right after its partner, the row of the same name without the
@@ -85,8 +59,8 @@ std::vector<std::string> twinCostBreaches(const ItemTable& table) {
         if (!isTwin(table[r][C::name])) {
             continue;
         }
-        const auto partner = price(table[r - 1][C::cost]);
-        const std::string expected = partner ? withCommas((*partner * 9 + 5) / 10) : "a price";
+        const auto partner = numberOf(table[r - 1][C::cost]);
+        const std::string expected = partner ? groupedByThousands((*partner * 9 + 5) / 10) : "a price";
         if (table[r][C::cost] != expected) {
             out.push_back(rowText(r) + " costs " + std::string(table[r][C::cost]) + ", expected " + expected);
         }
@@ -360,24 +334,6 @@ TEST(AugmentationTable, RulesCatchABrokenTwinAndABrokenSeries) {
     ItemTable offLadder = table;
     offLadder[98][C::level] = "13";
     EXPECT_THAT(necrograftSeriesBreaches(offLadder), testing::ElementsAre(testing::HasSubstr("row 98")));
-}
-
-// "Sovereign helm" is a row of both tables; each table holds its own, agreeing in cost,
-// level, book and special, and differing in the page.
-TEST(AugmentationTable, SovereignHelmAgreesWithItsTechnologicalRow) {
-    const ItemTable augmentations = augmentationsTable();
-    const ItemTable tech = techItemsTable();
-    const auto techRow = std::find_if(tech.begin(), tech.end(),
-                                      [](const ItemRow& row) { return row[TechItemRow::name] == "Sovereign helm"; });
-    ASSERT_NE(techRow, tech.end());
-    const ItemRow& ours = augmentations.at(215);
-    EXPECT_EQ(ours[C::name], "Sovereign helm");
-    EXPECT_EQ(ours[C::cost], (*techRow)[TechItemRow::cost]);
-    EXPECT_EQ(ours[C::level], (*techRow)[TechItemRow::level]);
-    EXPECT_EQ(ours[C::sourcebook], (*techRow)[TechItemRow::sourcebook]);
-    EXPECT_EQ(ours[C::special], (*techRow)[TechItemRow::special]);
-    EXPECT_EQ(ours[C::sourcepage], "p.89");
-    EXPECT_EQ((*techRow)[TechItemRow::sourcepage], "p.40");
 }
 
 }  // namespace

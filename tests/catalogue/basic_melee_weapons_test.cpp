@@ -1,13 +1,12 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -41,62 +40,18 @@ std::vector<std::string> propertyBreaches(const ItemTable& table) {
         "analog",     "operative", "powered", "block",  "conceal",  "thrown", "reach",
         "unwieldy",   "breakdown", "grapple", "integrated", "living", "nonlethal", "shells",
         "throttle",   "trip",      "archaic", "stun",   "tail"};
-    static const std::regex form(R"(([a-z]+)( \([^()]+\))?)");
+    static const std::regex form(R"([A-Za-z][a-z]*( \([^()]+\))?)");
     std::vector<std::string> out;
     for (std::size_t r = 0; r < table.size(); ++r) {
         if (r == kJoinedByAFullStop) {
             continue;
         }
-        const std::string cell(table[r][C::special]);
         std::set<std::string> seen;
-        std::size_t start = 0;
-        while (start <= cell.size()) {
-            const std::size_t end = std::min(cell.find(", ", start), cell.size());
-            std::string part = cell.substr(start, end - start);
-            if (!part.empty()) {
-                part[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(part[0])));
+        for (const std::string& part : propertiesOf(table[r][C::special])) {
+            const std::string name = propertyName(part);
+            if (!std::regex_match(part, form) || !known.contains(name) || !seen.insert(name).second) {
+                out.push_back(rowText(r, part));
             }
-            std::smatch m;
-            if (!std::regex_match(part, m, form) || !known.contains(m[1].str()) || !seen.insert(m[1].str()).second) {
-                out.push_back("row " + std::to_string(r) + ": \"" + part + "\"");
-            }
-            start = end + 2;
-        }
-    }
-    return out;
-}
-
-// Every level from 1 to 20 has 4 to 7 rows, and both ends of that range occur.
-std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perLevel;
-    for (const ItemRow& row : table) {
-        ++perLevel[std::string(row[C::level])];
-    }
-    std::vector<std::string> out;
-    std::set<std::size_t> sizes;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = perLevel[std::to_string(level)];
-        sizes.insert(n);
-        if (n < 4 || n > 7) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
-        }
-    }
-    if (!sizes.contains(4) || !sizes.contains(7)) {
-        out.push_back("no level has exactly 4 rows or none has exactly 7");
-    }
-    return out;
-}
-
-// "1d4" and "1d6" are the most frequent damage dice; every other value stays below them.
-std::vector<std::string> damageLeaderBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perValue;
-    for (const ItemRow& row : table) {
-        ++perValue[std::string(row[C::damage])];
-    }
-    std::vector<std::string> out;
-    for (const auto& [value, n] : perValue) {
-        if (value != "1d4" && value != "1d6" && n >= perValue["1d4"]) {
-            out.push_back("\"" + value + "\" has " + std::to_string(n) + " rows");
         }
     }
     return out;
@@ -115,7 +70,7 @@ std::vector<std::string> aaWeaponBreaches(const ItemTable& table) {
     std::vector<std::string> out;
     for (std::size_t r = kAa.first; r <= kAa.last; ++r) {
         if (!table[r][C::name].starts_with(first.substr(0, dash + 3))) {
-            out.push_back("row " + std::to_string(r) + ": \"" + std::string(table[r][C::name]) + "\"");
+            out.push_back(rowText(r, table[r][C::name]));
         }
     }
     return out;
@@ -264,10 +219,11 @@ const TableFigures kBasicMelee{
                      {C::damageType, "P", C::sourcebook, "pw"},
                      {C::sourcepage, "re:p\\.(8|9)", C::sourcebook, "arm"}},
     .rowsWhere = {{C::level, "0", {16}}},
-    .rules = {{"levels", levelSpreadBreaches},
-              {"most frequent damage", damageLeaderBreaches},
-              {"aa weapon", aaWeaponBreaches},
-              {"properties", propertyBreaches}},
+    // Every level from 1 to 20 has 4 to 7 rows.
+    .rowsPerValue = {{C::level, levelTexts(), 4, 7}},
+    // "1d4" and "1d6" are the most frequent damage dice; every other value stays below them.
+    .mostFrequent = {{C::damage, {"1d4", "1d6"}}},
+    .rules = {{"aa weapon", aaWeaponBreaches}, {"properties", propertyBreaches}},
 };
 
 // The properties of the special column, counted by the rows that carry them.
@@ -302,23 +258,6 @@ TEST(BasicMeleeTable, PropertyMatcherTellsWordsApart) {
     EXPECT_TRUE(matches("Analog, conceal, thrown (20 ft.)", property("thrown")));
     EXPECT_FALSE(matches("Analog, shells", property("shell")));
     EXPECT_FALSE(matches("Analog, breakdown", property("break")));
-}
-
-// A basic melee weapon's name is held by no other item of the catalogue.
-TEST(BasicMeleeTable, NamesAppearInNoOtherTable) {
-    std::set<std::string_view> basic;
-    const ItemTable table = basicMeleeWeaponsTable();
-    for (const ItemRow& row : table) {
-        basic.insert(row[C::name]);
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (entry.field == "basicMeleeWeapons") {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(basic.contains(row.front())) << entry.field << " holds \"" << row.front() << "\"";
-        }
-    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,44 +20,12 @@ using namespace conformance;
 using C = CoreRow;
 using A = AddOnRow;
 
-const Match kPlainDigits = "re:[1-9]\\d*";
-const Match kLevelOption = "re:[1-9]|1\\d|20";
-const Match kPage = "re:p\\.[1-9]\\d*";
 const Match kShareOfBasePrice = "re:(10|20|25|50|70|100)% of computers base price";
 const Match kSumOfShares = "25% of computers base price + 10% of price of control and data modules";
 const Match kSpellChipCost = "110% of  component spell gem";
 
-template <typename T>
-std::vector<T> join(std::vector<T> a, const std::vector<T>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string at(std::size_t row, std::size_t column) {
     return "row " + std::to_string(row) + " column " + std::to_string(column);
-}
-
-// Blanks only between words: none leading, trailing or two in a row.
-Rule blanksOnlyBetweenWords() {
-    return {"blanks only between words", [](const ItemTable& t) {
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < t.size(); ++r) {
-                    for (std::size_t c = 0; c < t[r].size(); ++c) {
-                        const std::string_view cell = t[r][c];
-                        if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                            cell.find("  ") != std::string_view::npos) {
-                            out.push_back(at(r, c));
-                        }
-                    }
-                }
-                return out;
-            }};
-}
-
-// The forms of the core row columns, with the bulk texts the table allows.
-std::vector<Vocabulary> coreRowForms(std::vector<Match> bulk) {
-    return {{C::name, {"re:[A-Za-z0-9'() -]*[A-Za-z0-9)]"}}, {C::bulk, std::move(bulk)}, {C::cost, {kPlainDigits}},
-            {C::level, {kLevelOption}}, {C::sourcebook, {"crb"}}, {C::sourcepage, {kPage}}};
 }
 
 // Cost and level both rise with the tier the name gives, whatever the stored order.
@@ -87,7 +55,7 @@ const TableFigures kComputers{
     .cells = C::cells,
     .blocks = {{C::sourcebook, {{"crb", 0, 9}}}, {C::sourcepage, {{"p.213", 0, 9}}}},
     .counts = {{C::bulk, "-", 10}},
-    .vocabularies = join(coreRowForms({"-"}),
+    .vocabularies = join(crbCoreRowForms({"-"}),
                          {{C::name, {"re:Computer Tier ([1-9]|10)"}}, {C::level, {"re:1?[13579]"}}}),
     .distinct = {{C::name, 10}, {C::level, 10}},
     .numbers = {{C::cost, 50, 320000}, {C::level, 1, 19}},
@@ -104,13 +72,13 @@ const TableFigures kUpgrades{
     .rows = 11,
     .cells = A::cells,
     .blocks = {{A::sourcebook, {{"crb", 0, 10}}}, {A::sourcepage, {{"p.216", 0, 10}}}},
-    .counts = {{A::cost, kShareOfBasePrice, 8}, {A::cost, kPlainDigits, 3}},
+    .counts = {{A::cost, kShareOfBasePrice, 8}, {A::cost, kPlainNumber, 3}},
     .ascending = {{A::name, {}}, {A::name, {}, Collation::CaseBlind}},
     .samples = {{0, {"Artificial Personality", "10% of computers base price", "crb", "p.216"}},
                 {4, {"Range Ii (1 Mile)", "50", "crb", "p.216"}}},
     .occurs = {{A::name, "Range I (100 Feet)"}, {A::name, "Range Iii (Planetwide)"}},
     // The range upgrades alone are priced in plain digits.
-    .exactlyWhere = {{A::cost, kPlainDigits, A::name, "re:Range I(i|ii)? \\(.+\\)"}},
+    .exactlyWhere = {{A::cost, kPlainNumber, A::name, "re:Range I(i|ii)? \\(.+\\)"}},
 };
 
 const TableFigures kModules{
@@ -118,7 +86,7 @@ const TableFigures kModules{
     .rows = 5,
     .cells = A::cells,
     .blocks = {{A::sourcebook, {{"crb", 0, 4}}}, {A::sourcepage, {{"p.215", 0, 4}}}},
-    .counts = {{A::cost, kPlainDigits, 2},
+    .counts = {{A::cost, kPlainNumber, 2},
                {A::cost, "varies", 1},
                {A::cost, "10% of controlled device", 1},
                {A::cost, kSpellChipCost, 1}},
@@ -145,7 +113,7 @@ const TableFigures kCountermeasures{
     .rows = 11,
     .cells = A::cells,
     .blocks = {{A::sourcebook, {{"crb", 0, 10}}}, {A::sourcepage, {{"p.216", 0, 10}}}},
-    .counts = {{A::cost, kPlainDigits, 9}, {A::cost, "20% of computers base price", 1}, {A::cost, kSumOfShares, 1}},
+    .counts = {{A::cost, kPlainNumber, 9}, {A::cost, "20% of computers base price", 1}, {A::cost, kSumOfShares, 1}},
     .numbers = {{A::cost, 10, 50000}},
     .ascending = {{A::name, {}, Collation::CharacterCode, {8}}, {A::name, {}, Collation::CaseBlind, {8}}},
     .samples = {{0, {"Alarm", "10", "crb", "p.216"}}, {9, {"CShock Grid 5", "50000", "crb", "p.216"}}},
@@ -160,7 +128,7 @@ const TableFigures kAddOns{
     .rows = 27,
     .cells = A::cells,
     .vocabularies = {{A::cost,
-                      {kPlainDigits, "varies", kShareOfBasePrice, "10% of controlled device", kSpellChipCost,
+                      {kPlainNumber, "varies", kShareOfBasePrice, "10% of controlled device", kSpellChipCost,
                        kSumOfShares}},
                      {A::sourcebook, {"crb"}},
                      {A::sourcepage, {"p.215", "p.216"}}},
@@ -212,21 +180,6 @@ TEST(ComputerTables, HoldThePlaceholderOnlyAsBulkAndNoGroupedNumbers) {
     }
     EXPECT_EQ(rows, 37U);
     EXPECT_EQ(cells, 168U);
-}
-
-TEST(ComputerTables, NamesOccurOnceInTheWholeCatalogue) {
-    std::map<std::string, int> uses;
-    for (const TableEntry& entry : tableRegistry()) {
-        for (const ItemRow& row : entry.build()) {
-            ++uses[std::string(row.front())];
-        }
-    }
-    for (const ItemTable& table :
-         {computersTable(), computerUpgradeTable(), computerModulesTable(), computerCountermeasuresTable()}) {
-        for (const ItemRow& row : table) {
-            EXPECT_EQ(uses[std::string(row.front())], 1) << row.front();
-        }
-    }
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <regex>
-#include <set>
 #include <sstream>
-#include <string_view>
 #include <unordered_map>
 
 namespace quellarion::conformance {
@@ -20,6 +18,14 @@ const std::regex& compiled(const std::string& pattern) {
         found = cache.emplace(pattern, std::regex(pattern, std::regex::ECMAScript)).first;
     }
     return found->second;
+}
+
+// The parts of a message end to end, numbers written in digits.
+template <typename... Parts>
+std::string says(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
 }
 
 // The cell, or an empty text where the row lacks the column (the cell-count check reports it).
@@ -47,38 +53,13 @@ void forCells(const ItemTable& table, std::size_t column, Rows rows, Visit visit
 }
 
 std::string where(std::size_t column, Rows rows) {
-    std::ostringstream out;
-    out << "column " << column;
-    if (rows.first != 0 || rows.last != static_cast<std::size_t>(-1)) {
-        out << " rows " << rows.first << "-" << rows.last;
-    }
-    return out.str();
+    const bool whole = rows.first == 0 && rows.last == static_cast<std::size_t>(-1);
+    return whole ? says("column ", column) : says("column ", column, " rows ", rows.first, "-", rows.last);
 }
 
-std::optional<long long> numberOf(const std::string& cell) {
-    if (cell.empty() || cell.front() == ',' || cell.back() == ',') {
-        return std::nullopt;
-    }
-    long long value = 0;
-    bool digit = false;
-    for (const char c : cell) {
-        if (c == ',') {
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-        digit = true;
-    }
-    return digit ? std::optional<long long>(value) : std::nullopt;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+// How a message names a cell: its row and column, then its text.
+std::string cellPlace(std::size_t row, std::size_t column, std::string_view cell) {
+    return says("row ", row, " column ", column, ": ", quoted(cell));
 }
 
 int compareNames(std::string_view a, std::string_view b, Collation collation) {
@@ -88,15 +69,30 @@ int compareNames(std::string_view a, std::string_view b, Collation collation) {
     return a.compare(b);
 }
 
+// Whether the values seen so far reached both ends of a stated span, and which end is missing.
+struct Ends {
+    long long min;
+    long long max;
+    bool sawMin = false;
+    bool sawMax = false;
+
+    // Notes the value and says whether it lies within the span.
+    bool admits(long long value) {
+        sawMin = sawMin || value == min;
+        sawMax = sawMax || value == max;
+        return value >= min && value <= max;
+    }
+    bool reached() const { return sawMin && sawMax; }
+    long long missing() const { return sawMin ? max : min; }
+};
+
 void checkShape(const ItemTable& table, const TableFigures& f, std::vector<std::string>& out) {
     if (f.rows && table.size() != *f.rows) {
-        out.push_back("rows: expected " + std::to_string(*f.rows) + ", found " + std::to_string(table.size()));
+        out.push_back(says("rows: expected ", *f.rows, ", found ", table.size()));
     }
-    if (f.cells) {
-        for (std::size_t r = 0; r < table.size(); ++r) {
-            if (table[r].size() != *f.cells) {
-                out.push_back("row " + std::to_string(r) + " has " + std::to_string(table[r].size()) + " cells");
-            }
+    for (std::size_t r = 0; f.cells && r < table.size(); ++r) {
+        if (table[r].size() != *f.cells) {
+            out.push_back(says("row ", r, " has ", table[r].size(), " cells"));
         }
     }
 }
@@ -112,12 +108,11 @@ void checkBlocks(const ItemTable& table, const Blocks& b, std::vector<std::strin
     });
     const auto same = [](const Run& x, const Run& y) { return x.value == y.value && x.first == y.first && x.last == y.last; };
     if (!std::equal(found.begin(), found.end(), b.runs.begin(), b.runs.end(), same)) {
-        std::ostringstream text;
-        text << "blocks of column " << b.column << ": found";
+        std::string text = says("blocks of column ", b.column, ": found");
         for (const Run& run : found) {
-            text << " " << quoted(run.value) << " " << run.first << "-" << run.last << ";";
+            text += says(" ", quoted(run.value), " ", run.first, "-", run.last, ";");
         }
-        out.push_back(text.str());
+        out.push_back(text);
     }
 }
 
@@ -129,9 +124,9 @@ void checkAscending(const ItemTable& table, const Ascending& a, std::vector<std:
         const int order = compareNames(first, second, a.collation);
         const bool reversed = departures.contains(r);
         if (reversed ? order <= 0 : order >= 0) {
-            out.push_back("order of column " + std::to_string(a.column) + " at rows " + std::to_string(r) + "-" +
-                          std::to_string(r + 1) + (reversed ? " (a stated departure, expected reversed): " : ": ") +
-                          quoted(first) + " then " + quoted(second));
+            out.push_back(says("order of column ", a.column, " at rows ", r, "-", r + 1,
+                               reversed ? " (a stated departure, expected reversed): " : ": ", quoted(first),
+                               " then ", quoted(second)));
         }
     }
 }
@@ -140,8 +135,8 @@ void checkCounts(const ItemTable& table, const TableFigures& f, std::vector<std:
     for (const Count& c : f.counts) {
         const std::size_t n = countMatching(table, c.column, c.match, c.rows);
         if (n != c.count) {
-            out.push_back("count of " + quoted(c.match) + " in " + where(c.column, c.rows) + ": expected " +
-                          std::to_string(c.count) + ", found " + std::to_string(n));
+            out.push_back(says("count of ", quoted(c.match), " in ", where(c.column, c.rows), ": expected ", c.count,
+                               ", found ", n));
         }
     }
     for (const Vocabulary& v : f.vocabularies) {
@@ -149,8 +144,7 @@ void checkCounts(const ItemTable& table, const TableFigures& f, std::vector<std:
             const bool allowed =
                 std::any_of(v.allowed.begin(), v.allowed.end(), [&](const Match& m) { return matches(cell, m); });
             if (!allowed) {
-                out.push_back("row " + std::to_string(r) + " column " + std::to_string(v.column) + ": " +
-                              quoted(cell) + " is outside the vocabulary");
+                out.push_back(cellPlace(r, v.column, cell) + " is outside the vocabulary");
             }
         });
     }
@@ -158,48 +152,35 @@ void checkCounts(const ItemTable& table, const TableFigures& f, std::vector<std:
         std::set<std::string> values;
         forCells(table, d.column, d.rows, [&](std::size_t, const std::string& cell) { values.insert(cell); });
         if (values.size() != d.count) {
-            out.push_back("distinct values in " + where(d.column, d.rows) + ": expected " + std::to_string(d.count) +
-                          ", found " + std::to_string(values.size()));
+            out.push_back(says("distinct values in ", where(d.column, d.rows), ": expected ", d.count, ", found ",
+                               values.size()));
         }
     }
 }
 
 void checkRanges(const ItemTable& table, const TableFigures& f, std::vector<std::string>& out) {
     for (const Lengths& l : f.lengths) {
-        bool sawMin = false;
-        bool sawMax = false;
+        Ends ends{static_cast<long long>(l.min), static_cast<long long>(l.max)};
         forCells(table, l.column, l.rows, [&](std::size_t r, const std::string& cell) {
-            sawMin = sawMin || cell.size() == l.min;
-            sawMax = sawMax || cell.size() == l.max;
-            if (cell.size() < l.min || cell.size() > l.max) {
-                out.push_back("row " + std::to_string(r) + " column " + std::to_string(l.column) + ": length " +
-                              std::to_string(cell.size()) + " of " + quoted(cell) + " outside " +
-                              std::to_string(l.min) + "-" + std::to_string(l.max));
+            if (!ends.admits(static_cast<long long>(cell.size()))) {
+                out.push_back(says("row ", r, " column ", l.column, ": length ", cell.size(), " of ", quoted(cell),
+                                   " outside ", l.min, "-", l.max));
             }
         });
-        if (!sawMin || !sawMax) {
-            out.push_back("lengths of " + where(l.column, l.rows) + ": no cell of length " +
-                          std::to_string(sawMin ? l.max : l.min));
+        if (!ends.reached()) {
+            out.push_back(says("lengths of ", where(l.column, l.rows), ": no cell of length ", ends.missing()));
         }
     }
     for (const Numbers& n : f.numbers) {
-        bool sawMin = false;
-        bool sawMax = false;
+        Ends ends{n.min, n.max};
         forCells(table, n.column, n.rows, [&](std::size_t r, const std::string& cell) {
             const auto value = numberOf(cell);
-            if (!value) {
-                return;
-            }
-            sawMin = sawMin || *value == n.min;
-            sawMax = sawMax || *value == n.max;
-            if (*value < n.min || *value > n.max) {
-                out.push_back("row " + std::to_string(r) + " column " + std::to_string(n.column) + ": " +
-                              quoted(cell) + " outside " + std::to_string(n.min) + "-" + std::to_string(n.max));
+            if (value && !ends.admits(*value)) {
+                out.push_back(cellPlace(r, n.column, cell) + says(" outside ", n.min, "-", n.max));
             }
         });
-        if (!sawMin || !sawMax) {
-            out.push_back("numbers of " + where(n.column, n.rows) + ": no cell of value " +
-                          std::to_string(sawMin ? n.max : n.min));
+        if (!ends.reached()) {
+            out.push_back(says("numbers of ", where(n.column, n.rows), ": no cell of value ", ends.missing()));
         }
     }
 }
@@ -207,14 +188,10 @@ void checkRanges(const ItemTable& table, const TableFigures& f, std::vector<std:
 void checkCells(const ItemTable& table, const TableFigures& f, std::vector<std::string>& out) {
     for (const Sample& s : f.samples) {
         if (s.row >= table.size()) {
-            out.push_back("sample row " + std::to_string(s.row) + " is missing");
-            continue;
-        }
-        const ItemRow& row = table[s.row];
-        const bool same = std::equal(row.begin(), row.end(), s.cells.begin(), s.cells.end());
-        if (!same) {
-            std::string text = "sample row " + std::to_string(s.row) + " differs:";
-            for (const auto cell : row) {
+            out.push_back(says("sample row ", s.row, " is missing"));
+        } else if (!std::equal(table[s.row].begin(), table[s.row].end(), s.cells.begin(), s.cells.end())) {
+            std::string text = says("sample row ", s.row, " differs:");
+            for (const auto cell : table[s.row]) {
                 text += " " + quoted(cell);
             }
             out.push_back(text);
@@ -222,66 +199,93 @@ void checkCells(const ItemTable& table, const TableFigures& f, std::vector<std::
     }
     for (const Pinned& p : f.pinned) {
         if (p.row >= table.size() || p.column >= table[p.row].size()) {
-            out.push_back("pinned cell " + std::to_string(p.row) + "/" + std::to_string(p.column) + " is missing");
+            out.push_back(says("pinned cell ", p.row, "/", p.column, " is missing"));
         } else if (table[p.row][p.column] != p.text) {
-            out.push_back("row " + std::to_string(p.row) + " column " + std::to_string(p.column) + ": expected " +
-                          quoted(p.text) + ", found " + quoted(table[p.row][p.column]));
+            out.push_back(says("row ", p.row, " column ", p.column, ": expected ", quoted(p.text), ", found ",
+                               quoted(table[p.row][p.column])));
         }
     }
     for (const Occurs& o : f.occurs) {
         if (countMatching(table, o.column, o.match) == 0) {
-            out.push_back("no cell of column " + std::to_string(o.column) + " matches " + quoted(o.match));
+            out.push_back(says("no cell of column ", o.column, " matches ", quoted(o.match)));
+        }
+    }
+}
+
+void checkExactlyWhere(const ItemTable& table, const ExactlyWhere& e, std::vector<std::string>& out) {
+    const auto matching = [](bool yes) { return yes ? " matches " : " does not match "; };
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::string cellA(cellAt(table, r, e.a));
+        const std::string cellB(cellAt(table, r, e.b));
+        const bool a = matches(cellA, e.matchA);
+        const bool b = matches(cellB, e.matchB);
+        if (a != b) {
+            out.push_back(says("row ", r, ": column ", e.a, " ", quoted(cellA), matching(a), quoted(e.matchA),
+                               " while column ", e.b, " ", quoted(cellB), matching(b), quoted(e.matchB)));
+        }
+    }
+}
+
+void checkRowsWhere(const ItemTable& table, const RowsWhere& w, std::vector<std::string>& out) {
+    std::vector<std::size_t> found;
+    forCells(table, w.column, {}, [&](std::size_t r, const std::string& cell) {
+        if (matches(cell, w.match)) {
+            found.push_back(r);
+        }
+    });
+    if (found != w.rows) {
+        std::string text = says("rows with column ", w.column, " matching ", quoted(w.match), ":");
+        for (const std::size_t r : found) {
+            text += says(" ", r);
+        }
+        out.push_back(text);
+    }
+}
+
+void checkRowsPerValue(const ItemTable& table, const RowsPerValue& spread, std::vector<std::string>& out) {
+    Ends ends{static_cast<long long>(spread.min), static_cast<long long>(spread.max)};
+    for (const std::string& value : spread.values) {
+        const std::size_t n = countMatching(table, spread.column, value);
+        if (!ends.admits(static_cast<long long>(n))) {
+            out.push_back(says(quoted(value), " stands in ", n, " rows of column ", spread.column, ", outside ",
+                               spread.min, "-", spread.max));
+        }
+    }
+    if (spread.bothEnds && !spread.values.empty() && !ends.reached()) {
+        out.push_back(
+            says("rows per value of column ", spread.column, ": no value stands in ", ends.missing(), " rows"));
+    }
+}
+
+void checkMostFrequent(const ItemTable& table, const MostFrequent& m, std::vector<std::string>& out) {
+    std::map<std::string, std::size_t> perValue;
+    forCells(table, m.column, {}, [&](std::size_t, const std::string& cell) { ++perValue[cell]; });
+    for (std::size_t k = 0; k + 1 < m.values.size(); ++k) {
+        if (perValue[m.values[k]] < perValue[m.values[k + 1]]) {
+            out.push_back(quoted(m.values[k + 1]) + " is more frequent than " + quoted(m.values[k]));
+        }
+    }
+    const std::size_t last = m.values.empty() ? 0 : perValue[m.values.back()];
+    for (const auto& [value, n] : perValue) {
+        if (n >= last && std::find(m.values.begin(), m.values.end(), value) == m.values.end()) {
+            out.push_back(says(quoted(value), " stands in ", n, " rows of column ", m.column,
+                               ", as often as the most frequent"));
         }
     }
 }
 
 void checkRelations(const ItemTable& table, const TableFigures& f, std::vector<std::string>& out) {
     for (const ExactlyWhere& e : f.exactlyWhere) {
-        for (std::size_t r = 0; r < table.size(); ++r) {
-            const std::string cellA(cellAt(table, r, e.a));
-            const std::string cellB(cellAt(table, r, e.b));
-            const bool a = matches(cellA, e.matchA);
-            const bool b = matches(cellB, e.matchB);
-            if (a != b) {
-                out.push_back("row " + std::to_string(r) + ": column " + std::to_string(e.a) + " " +
-                              quoted(cellA) + (a ? " matches " : " does not match ") + quoted(e.matchA) +
-                              " while column " + std::to_string(e.b) + " " + quoted(cellB) +
-                              (b ? " matches " : " does not match ") + quoted(e.matchB));
-            }
-        }
+        checkExactlyWhere(table, e, out);
     }
     for (const RowsWhere& w : f.rowsWhere) {
-        std::vector<std::size_t> found;
-        forCells(table, w.column, {}, [&](std::size_t r, const std::string& cell) {
-            if (cell == w.text) {
-                found.push_back(r);
-            }
-        });
-        if (found != w.rows) {
-            std::string text = "rows with column " + std::to_string(w.column) + " = " + quoted(w.text) + ":";
-            for (const std::size_t r : found) {
-                text += " " + std::to_string(r);
-            }
-            out.push_back(text);
-        }
+        checkRowsWhere(table, w, out);
     }
     for (const RowsPerValue& spread : f.rowsPerValue) {
-        bool sawMin = false;
-        bool sawMax = false;
-        for (const std::string& value : spread.values) {
-            const std::size_t n = countMatching(table, spread.column, value);
-            sawMin = sawMin || n == spread.min;
-            sawMax = sawMax || n == spread.max;
-            if (n < spread.min || n > spread.max) {
-                out.push_back(quoted(value) + " stands in " + std::to_string(n) + " rows of column " +
-                              std::to_string(spread.column) + ", outside " + std::to_string(spread.min) + "-" +
-                              std::to_string(spread.max));
-            }
-        }
-        if (!spread.values.empty() && (!sawMin || !sawMax)) {
-            out.push_back("rows per value of column " + std::to_string(spread.column) + ": no value stands in " +
-                          std::to_string(sawMin ? spread.max : spread.min) + " rows");
-        }
+        checkRowsPerValue(table, spread, out);
+    }
+    for (const MostFrequent& m : f.mostFrequent) {
+        checkMostFrequent(table, m, out);
     }
     for (const Rule& rule : f.rules) {
         for (const std::string& breach : rule.breaches(table)) {
@@ -289,6 +293,25 @@ void checkRelations(const ItemTable& table, const TableFigures& f, std::vector<s
         }
     }
 }
+
+// A rule that reports every cell for which `breaks(column, cell)` holds.
+Rule everyCell(std::string description, std::function<bool(std::size_t, std::string_view)> breaks) {
+    return {std::move(description), [breaks](const ItemTable& table) {
+                std::vector<std::string> out;
+                for (std::size_t r = 0; r < table.size(); ++r) {
+                    for (std::size_t c = 0; c < table[r].size(); ++c) {
+                        if (breaks(c, table[r][c])) {
+                            out.push_back(cellPlace(r, c, table[r][c]));
+                        }
+                    }
+                }
+                return out;
+            }};
+}
+
+bool hasOuterBlank(std::string_view cell) { return cell.empty() || cell.front() == ' ' || cell.back() == ' '; }
+
+bool hasStrayBlank(std::string_view cell) { return hasOuterBlank(cell) || cell.find("  ") != std::string_view::npos; }
 
 }  // namespace
 
@@ -338,6 +361,59 @@ std::vector<std::string> check(const ItemTable& table, const TableFigures& figur
         line = figures.table + ": " + line;
     }
     return out;
+}
+
+std::string propertyName(std::string_view property) {
+    static const std::regex argument(R"( (\d+d\d+|\d+|\([^)]*\))$)");
+    std::string name = std::regex_replace(std::string(property), argument, "");
+    if (!name.empty()) {
+        name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    }
+    return name;
+}
+
+Rule propertyCounts(std::size_t column, std::map<std::string, std::size_t> expected, std::set<std::string> skipped) {
+    return {"rows per special property", [=](const ItemTable& table) {
+                std::map<std::string, std::size_t> found;
+                for (const ItemRow& row : table) {
+                    if (!skipped.contains(std::string(row[column]))) {
+                        for (const std::string& p : propertiesOf(row[column])) {
+                            ++found[propertyName(p)];
+                        }
+                    }
+                }
+                std::vector<std::string> out;
+                for (const auto& [name, n] : found) {
+                    if (const auto want = expected.find(name); want == expected.end() || want->second != n) {
+                        out.push_back(says(quoted(name), " in ", n, " rows"));
+                    }
+                }
+                for (const auto& [name, n] : expected) {
+                    if (!found.contains(name)) {
+                        out.push_back(says(quoted(name), " in no row, expected ", n));
+                    }
+                }
+                return out;
+            }};
+}
+
+Rule blanksOnlyBetweenWords() {
+    return everyCell("blanks only between words",
+                     [](std::size_t, std::string_view cell) { return hasStrayBlank(cell); });
+}
+
+Rule noOuterBlanks() {
+    return everyCell("no leading or trailing blank",
+                     [](std::size_t, std::string_view cell) { return hasOuterBlank(cell); });
+}
+
+Rule cellText(std::vector<std::size_t> placeholderColumns) {
+    return everyCell("cell text", [placeholderColumns](std::size_t column, std::string_view cell) {
+        const bool printable = std::all_of(cell.begin(), cell.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+        const bool placeholder = cell == "-" && std::find(placeholderColumns.begin(), placeholderColumns.end(),
+                                                          column) == placeholderColumns.end();
+        return !printable || hasStrayBlank(cell) || placeholder;
+    });
 }
 
 }  // namespace quellarion::conformance

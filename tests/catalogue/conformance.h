@@ -5,10 +5,14 @@
 
 #include "catalogue/item_table.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quellarion::conformance {
@@ -113,22 +117,40 @@ struct ExactlyWhere {
     Match matchB;
 };
 
-// The rows whose column equals the text, exactly these and in this order: the cards a
-// level (or a type) gives.
+// The rows whose column matches, exactly these and in this order: the cards a level (or a
+// type) gives.
 struct RowsWhere {
     std::size_t column;
-    std::string text;
+    Match match;
     std::vector<std::size_t> rows;
 };
 
-// Each of the values occurs in the column between min and max times, and both ends occur:
-// how many cards each level gives, when a table states a spread rather than each count.
+// Each of the values occurs in the column between min and max times: how many cards each
+// level gives, when a table states a spread rather than each count. With `bothEnds`, some
+// value stands in exactly min rows and some in exactly max.
 struct RowsPerValue {
     std::size_t column;
     std::vector<std::string> values;
     std::size_t min;
     std::size_t max;
+    bool bothEnds = true;
 };
+
+// The column's most frequent values, most frequent first: each occurs at least as often as
+// the next, and every other value of the column fewer times than the last of them.
+struct MostFrequent {
+    std::size_t column;
+    std::vector<std::string> values;
+};
+
+// Cell forms many tables share: a level, digits alone, digits without a leading zero, digits
+// grouped by thousands with commas (with or without a leading zero), and a page.
+inline const Match kLevelText = "re:[1-9]|1\\d|20";
+inline const Match kDigits = "re:\\d+";
+inline const Match kPlainNumber = "re:[1-9]\\d*";
+inline const Match kGroupedNumber = "re:\\d{1,3}(,\\d{3})*";
+inline const Match kGroupedCost = "re:[1-9]\\d{0,2}(,\\d{3})*";
+inline const Match kPageText = "re:p\\.[1-9]\\d*";
 
 // The level texts "1" to "20".
 std::vector<std::string> levelTexts();
@@ -157,16 +179,88 @@ struct TableFigures {
     std::vector<ExactlyWhere> exactlyWhere{};
     std::vector<RowsWhere> rowsWhere{};
     std::vector<RowsPerValue> rowsPerValue{};
+    std::vector<MostFrequent> mostFrequent{};
     std::vector<Rule> rules{};
 };
 
 // Every figure that the table breaks, one readable line each; empty when all hold.
 std::vector<std::string> check(const ItemTable& table, const TableFigures& figures);
 
-// Helpers for rules and tests.
+// ---- Helpers for rules and tests: reading cells, building figures, naming breaches ----
+
 bool matches(const std::string& cell, const Match& match);
 std::size_t countMatching(const ItemTable& table, std::size_t column, const Match& match, Rows rows = {});
 // The rows of several tables end to end, for figures stated over a family of tables.
 ItemTable concatenate(const std::vector<ItemTable>& tables);
+// Two lists of figures end to end, for a table's own figures and ones built for it.
+template <typename T>
+std::vector<T> join(std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A count for each value of the column: how many rows hold it.
+inline std::vector<Count> countsOf(std::size_t column, const std::vector<std::pair<Match, std::size_t>>& values) {
+    std::vector<Count> counts;
+    for (const auto& [match, n] : values) {
+        counts.push_back({column, match, n});
+    }
+    return counts;
+}
+
+// A count of "-" in all `rows` rows of each column: the columns a table leaves empty.
+inline std::vector<Count> placeholders(const std::vector<std::size_t>& columns, std::size_t rows) {
+    std::vector<Count> counts;
+    for (const std::size_t column : columns) {
+        counts.push_back({column, "-", rows});
+    }
+    return counts;
+}
+
+// Whether the row lies within the rows.
+inline bool inRows(std::size_t row, Rows rows) { return row >= rows.first && row <= rows.last; }
+
+// How a rule names a row that breaks it, alone ("row 7") or with its cell ("row 7: \"1d8\"").
+inline std::string rowText(std::size_t row) { return "row " + std::to_string(row); }
+inline std::string rowText(std::size_t row, std::string_view cell) {
+    return rowText(row) + ": \"" + std::string(cell) + "\"";
+}
+
+// The text in small letters.
+inline std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The number a cell writes in digits (thousands commas allowed); none for any other text.
+inline std::optional<long long> numberOf(std::string_view cell) {
+    if (cell.empty() || cell.front() == ',' || cell.back() == ',') {
+        return std::nullopt;
+    }
+    long long value = 0;
+    bool digit = false;
+    for (const char c : cell) {
+        if (c == ',') {
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+        digit = true;
+    }
+    return digit ? std::optional<long long>(value) : std::nullopt;
+}
+
+// The number's digits grouped by thousands with commas: 1500 is "1,500".
+inline std::string groupedByThousands(long long number) {
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
 
 }  // namespace quellarion::conformance

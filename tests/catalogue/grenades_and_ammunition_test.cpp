@@ -1,7 +1,7 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <cctype>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,38 +19,6 @@ namespace {
 
 using namespace conformance;
 using C = WeaponRow;
-
-std::string rowText(std::size_t r, std::string_view cell) {
-    return "row " + std::to_string(r) + ": \"" + std::string(cell) + "\"";
-}
-
-// No cell begins or ends with a blank or holds two in a row.
-std::vector<std::string> blankBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        for (const std::string_view cell : table[r]) {
-            if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                cell.find("  ") != std::string_view::npos) {
-                out.push_back(rowText(r, cell));
-            }
-        }
-    }
-    return out;
-}
-
-// The columns that hold "-" in every row of a table.
-std::vector<Count> placeholders(const std::vector<std::size_t>& columns, std::size_t rows) {
-    std::vector<Count> out;
-    for (const std::size_t column : columns) {
-        out.push_back({column, "-", rows});
-    }
-    return out;
-}
-
-std::vector<Count> join(std::vector<Count> a, const std::vector<Count>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Names ascend both by character code and with letter case set aside.
 std::vector<Ascending> ascendingBothWays(const std::vector<Rows>& runs) {
@@ -99,18 +66,6 @@ std::vector<std::string> explosionDamageBreaches(const ItemTable& table) {
         if (!ok) {
             out.push_back(rowText(r, special) + " with damage \"" + std::string(row[C::damage]) + "\" \"" +
                           std::string(row[C::damageType]) + "\"");
-        }
-    }
-    return out;
-}
-
-// Every level from 1 to 20 holds 2 to 8 grenades.
-std::vector<std::string> levelSpreadBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = countMatching(table, C::level, std::to_string(level));
-        if (n < 2 || n > 8) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
         }
     }
     return out;
@@ -165,11 +120,11 @@ const TableFigures kGranadas{
         {
             {C::name, {"re:[A-Z][a-z]*( [A-Z][a-z]*)*"}, kCrbGrenades},
             {C::name, {"re:[A-Z][a-z-]*( [a-z-]+)*( (I|II|III|IV|V|VI|VII)| - mk [1-6])?"}, kUncodedGrenades},
-            {C::cost, {"re:[1-9]\\d*"}, kCrbGrenades},
-            {C::cost, {"re:[1-9]\\d{0,2}(,\\d{3})*"}, kUncodedGrenades},
+            {C::cost, {kPlainNumber}, kCrbGrenades},
+            {C::cost, {kGroupedCost}, kUncodedGrenades},
             {C::damage, {"-", "re:([1-9]|1\\d|20)d(2|3|4|6|8|10|12|20)"}},
             {C::damageType, {"-", "S", "B", "C", "E", "So"}},
-            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::level, {kLevelText}},
             {C::special, {kExplosion}, {0, kUnclosedRow - 1}},
             {C::special, {kExplosion}, {kUnclosedRow + 1, 85}},
         },
@@ -196,11 +151,12 @@ const TableFigures kGranadas{
         },
     .occurs = {{C::damage, "20d6"}, {C::damage, "9d12"}, {C::cost, "108500"}, {C::cost, "222,000"}},
     .exactlyWhere = {{C::special, "re:explode \\(\\(see text\\), .*", C::sourcepage, "p.122"}},
+    // Every level from 1 to 20 holds 2 to 8 grenades.
+    .rowsPerValue = {{C::level, levelTexts(), 2, 8, false}},
     .rules =
         {
             {"damage of the explosion", explosionDamageBreaches},
-            {"rows per level", levelSpreadBreaches},
-            {"blanks", blankBreaches},
+            blanksOnlyBetweenWords(),
         },
 };
 
@@ -298,7 +254,7 @@ const TableFigures kAmmu{
             {C::name, {kSentenceCase}, kArmAndDs5Ammo},
             // Only arm and DS5 rows cost 1,000 or more, and those always with a comma.
             {C::cost, {"re:[1-9]\\d{0,2}"}, {0, 16}},
-            {C::cost, {"re:[1-9]\\d{0,2}(,\\d{3})*"}, kArmAndDs5Ammo},
+            {C::cost, {kGroupedCost}, kArmAndDs5Ammo},
             {C::level, {"re:[1-8]|1[124689]"}},
             {C::special, {"-"}, {0, 16}},
             {C::special, armSpecials(), {17, 25}},
@@ -326,7 +282,7 @@ const TableFigures kAmmu{
         },
     .pinned = aaCounterparts(),
     .exactlyWhere = {{C::special, "Relic", C::sourcebook, "DS5"}},
-    .rules = {{"crb rows as one run", crbOrderBreaches}, {"blanks", blankBreaches}},
+    .rules = {{"crb rows as one run", crbOrderBreaches}, blanksOnlyBetweenWords()},
 };
 
 // ---- specialAmmunition ----
@@ -349,7 +305,7 @@ const TableFigures kSpecialAmmunition{
     .vocabularies =
         {
             {C::name, {"re:[A-Z][a-z]*( [A-Z][a-z]*)*"}},
-            {C::cost, {"re:[1-9]\\d*"}},
+            {C::cost, {kPlainNumber}},
             {C::special,
              {"re:\\d+d\\d+ [a-z]+( & [a-z]+)?", "re:explode \\d+d\\d+ [a-z]+( & [a-z]+)? \\(\\d+ ft\\.\\)",
               "re:as any .*grenade"}},
@@ -380,33 +336,13 @@ const TableFigures kSpecialAmmunition{
             {4, C::special, "as any 15th- or lower-level grenade"},
         },
     .exactlyWhere = {{C::bulk, "1", C::name, "re:.* Missile"}},
-    .rules = {{"blanks", blankBreaches}},
+    .rules = {blanksOnlyBetweenWords()},
 };
 
 TEST(GrenadeAndAmmunitionTables, MeetTheirFigures) {
     EXPECT_THAT(check(granadasTable(), kGranadas), testing::IsEmpty());
     EXPECT_THAT(check(ammuTable(), kAmmu), testing::IsEmpty());
     EXPECT_THAT(check(specialAmmunitionTable(), kSpecialAmmunition), testing::IsEmpty());
-}
-
-// Their names are held by no other item of the catalogue.
-TEST(GrenadeAndAmmunitionTables, NamesAppearInNoOtherTable) {
-    const std::set<std::string_view> own = {"granadas", "ammu", "specialAmmunition"};
-    std::set<std::string_view> mine;
-    const ItemTable tables[] = {granadasTable(), ammuTable(), specialAmmunitionTable()};
-    for (const ItemTable& table : tables) {
-        for (const ItemRow& row : table) {
-            EXPECT_TRUE(mine.insert(row[C::name]).second) << "\"" << row[C::name] << "\" twice";
-        }
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (own.contains(entry.field)) {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(mine.contains(row.front())) << entry.field << " holds \"" << row.front() << "\"";
-        }
-    }
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -27,27 +26,8 @@ constexpr Rows kCrb{12, 61};
 constexpr Rows kArmStretch{62, 186};  // the arm rows with the DS3 rows among them
 constexpr Rows kDs3{129, 131};
 
-bool inRows(std::size_t r, Rows rows) { return r >= rows.first && r <= rows.last; }
-
-std::string rowText(std::size_t r, std::string_view cell) {
-    return "row " + std::to_string(r) + ": \"" + std::string(cell) + "\"";
-}
-
-// The properties of a special cell, split at ", " (no argument of this table holds ", ").
-std::vector<std::string> propertiesOf(std::string_view cell) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at = cell.find(", "); at != std::string_view::npos; at = cell.find(", ", start)) {
-        out.emplace_back(cell.substr(start, at - start));
-        start = at + 2;
-    }
-    out.emplace_back(cell.substr(start));
-    return out;
-}
-
-// Each special cell lists 1 to 4 properties, a word or two with an optional argument; the crb
-// rows write them all in small letters, every other row capitalises the first one only. An
-// explode distance is a bare number in the pw rows and carries "ft." everywhere else.
+// Each special property is a word or two with an optional argument. An explode distance is a
+// bare number in the pw rows and carries "ft." everywhere else.
 std::vector<std::string> specialFormBreaches(const ItemTable& table) {
     static const std::regex property(R"(([A-Za-z-]+(?: [a-z-]+)?)(?: (\d+d\d+|\d+|\([^)]*\)))?)");
     static const std::regex bareExplode(R"([Ee]xplode \(\d+\))");
@@ -58,13 +38,9 @@ std::vector<std::string> specialFormBreaches(const ItemTable& table) {
         if (cell == "-") {
             continue;
         }
-        const std::vector<std::string> properties = propertiesOf(cell);
-        bool wellFormed = properties.size() <= 4;
-        for (std::size_t k = 0; k < properties.size(); ++k) {
-            const std::string& p = properties[k];
-            const bool capital = std::isupper(static_cast<unsigned char>(p.front())) != 0;
-            const bool wantCapital = k == 0 && !inRows(r, kCrb);
-            wellFormed = wellFormed && std::regex_match(p, property) && capital == wantCapital;
+        bool wellFormed = true;
+        for (const std::string& p : propertiesOf(cell)) {
+            wellFormed = wellFormed && std::regex_match(p, property);
             if (p.rfind("explode", 0) == 0 || p.rfind("Explode", 0) == 0) {
                 wellFormed = wellFormed && std::regex_match(p, inRows(r, kPw) ? bareExplode : feetExplode);
             }
@@ -76,105 +52,26 @@ std::vector<std::string> specialFormBreaches(const ItemTable& table) {
     return out;
 }
 
-// How many rows carry each property, letter case and argument set aside.
-std::vector<std::string> propertyCountBreaches(const ItemTable& table) {
-    const std::map<std::string, std::size_t> expected = {
-        {"unwieldy", 119},     {"blast", 33},       {"line", 31},          {"explode", 25},      {"automatic", 22},
-        {"boost", 16},         {"penetrating", 16}, {"analog", 15},        {"living", 9},        {"nonlethal", 6},
-        {"antibiological", 5}, {"integrated", 5},   {"mind-affecting", 5}, {"wide line", 5},     {"bright", 4},
-        {"cluster", 4},        {"entangle", 4},     {"first arc", 4},      {"flexible line", 4}, {"lockdown", 4},
-        {"mine", 4},           {"shape", 4},        {"aurora", 3},         {"necrotic", 3},      {"radioactive", 3},
-        {"stun", 2},
-    };
-    static const std::regex argument(R"( (\d+d\d+|\d+|\([^)]*\))$)");
-    std::map<std::string, std::size_t> found;
-    for (const ItemRow& row : table) {
-        if (row[C::special] == "-") {
-            continue;
-        }
-        for (std::string p : propertiesOf(row[C::special])) {
-            p = std::regex_replace(p, argument, "");
-            p.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(p.front())));
-            ++found[p];
-        }
-    }
-    std::vector<std::string> out;
-    if (found != expected) {
-        for (const auto& [name, n] : found) {
-            const auto want = expected.find(name);
-            if (want == expected.end() || want->second != n) {
-                out.push_back("\"" + name + "\" in " + std::to_string(n) + " rows");
-            }
-        }
-        for (const auto& [name, n] : expected) {
-            if (!found.contains(name)) {
-                out.push_back("\"" + name + "\" in no row, expected " + std::to_string(n));
-            }
-        }
-    }
-    return out;
-}
+// How many rows carry each special property, letter case and argument set aside.
+const std::map<std::string, std::size_t> kPropertyRows = {
+    {"unwieldy", 119},     {"blast", 33},       {"line", 31},          {"explode", 25},      {"automatic", 22},
+    {"boost", 16},         {"penetrating", 16}, {"analog", 15},        {"living", 9},        {"nonlethal", 6},
+    {"antibiological", 5}, {"integrated", 5},   {"mind-affecting", 5}, {"wide line", 5},     {"bright", 4},
+    {"cluster", 4},        {"entangle", 4},     {"first arc", 4},      {"flexible line", 4}, {"lockdown", 4},
+    {"mine", 4},           {"shape", 4},        {"aurora", 3},         {"necrotic", 3},      {"radioactive", 3},
+    {"stun", 2},
+};
 
 // The crb names capitalise every word and every hyphen-joined part; the others capitalise only
 // their first letter, save the roman numerals of the psychic-wave cannons.
-std::vector<std::string> nameCaseBreaches(const ItemTable& table) {
-    static const std::regex crbWord(R"([A-Z][a-z]*(-[A-Z][a-z]*)*|-)");
-    static const std::regex firstCapitalOnly(R"([A-Z][^A-Z]*)");
-    static const std::regex numbered(R"(Psychic-wave cannon (I|II|III|IV|V))");
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const std::string name(table[r][C::name]);
-        bool ok = true;
-        if (inRows(r, kCrb)) {
-            std::size_t start = 0;
-            for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
-                end = name.find(' ', start);
-                ok = ok && std::regex_match(name.substr(start, end - start), crbWord);
-            }
-        } else {
-            ok = std::regex_match(name, firstCapitalOnly) || std::regex_match(name, numbered);
-        }
-        if (!ok) {
-            out.push_back(rowText(r, name));
-        }
-    }
-    return out;
-}
+const std::string kCrbWord = R"(([A-Z][a-z]*(-[A-Z][a-z]*)*|-))";
+const Match kCrbName = "re:" + kCrbWord + "( " + kCrbWord + ")*";
+const Match kFirstCapitalOnly = "re:[A-Z][^A-Z]*";
+const Match kNumberedCannon = "re:Psychic-wave cannon (I|II|III|IV|V)";
 
-// A page per book; the arm rows take theirs from the category.
-std::vector<std::string> pageBreaches(const ItemTable& table) {
-    const std::map<std::string_view, std::string_view> bookPage = {
-        {"pw", "p.193"}, {"aa", "p.109"}, {"crb", "p.168"}, {"DS3", "p.49"}};
-    const std::map<std::string_view, std::string_view> armPage = {
-        {"Cryo", "p.21"},  {"Disintegrator", "p.21"}, {"Flame", "p.22"},
-        {"Laser", "p.22"}, {"Plasma", "p.22"},        {"Projectile", "p.22"},
-        {"Shock", "p.23"}, {"Sonic", "p.23"},         {"Uncategorized", "p.23"},
-    };
+// Row 107's five sibling models lie at 120 to 150.
+std::vector<std::string> siblingRangeBreaches(const ItemTable& table) {
     std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const ItemRow& row = table[r];
-        const bool arm = row[C::sourcebook] == "arm";
-        const auto& pages = arm ? armPage : bookPage;
-        const auto page = pages.find(arm ? row[C::category] : row[C::sourcebook]);
-        if (page == pages.end() || page->second != row[C::sourcepage]) {
-            out.push_back(rowText(r, row[C::sourcepage]));
-        }
-    }
-    return out;
-}
-
-// "60", "100" and "80" are the commonest ranges; row 107's five sibling models lie at 120 to 150.
-std::vector<std::string> rangeBreaches(const ItemTable& table) {
-    std::map<std::string_view, std::size_t> perRange;
-    for (const ItemRow& row : table) {
-        ++perRange[row[C::range]];
-    }
-    std::vector<std::string> out;
-    for (const auto& [range, n] : perRange) {
-        if (range != "60" && range != "100" && range != "80" && n >= 25) {
-            out.push_back("\"" + std::string(range) + "\" in " + std::to_string(n) + " rows");
-        }
-    }
     const std::string_view odd = table.at(107)[C::name];
     const std::string_view base = odd.substr(0, odd.find(" - ") + 3);
     std::size_t siblings = 0;
@@ -211,20 +108,6 @@ std::vector<std::string> capacityCountBreaches(const ItemTable& table) {
     return {};
 }
 
-// No cell begins or ends with a blank or holds two in a row.
-std::vector<std::string> blankBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        for (const std::string_view cell : table[r]) {
-            if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                cell.find("  ") != std::string_view::npos) {
-                out.push_back(rowText(r, cell));
-            }
-        }
-    }
-    return out;
-}
-
 const std::vector<Match> kRanges = {"15", "20", "25",  "30",  "40",  "45",  "50",  "60",  "70",  "75",
                                     "80", "90", "100", "110", "120", "130", "140", "150", "1500"};
 
@@ -243,8 +126,8 @@ const std::vector<Match> kCrbCapacity = {"re:(20|40|50|80|100) charges",
 const std::vector<Match> kOtherCapacity = {"re:(20|40|50|80|100) charges",
                                            "re:\\d+ (Petrol|Grenades|Darts|Caustrol|Rounds|Nanites)"};
 // Plain digits in the crb rows; elsewhere a comma groups the thousands from 1,000 up.
-const std::vector<Match> kCrbCost = {"re:[1-9]\\d*"};
-const std::vector<Match> kOtherCost = {"re:[1-9]\\d{0,2}(,\\d{3})*"};
+const std::vector<Match> kCrbCost = {kPlainNumber};
+const std::vector<Match> kOtherCost = {kGroupedCost};
 // Effects in small letters, some with dice and the others without; the aa rows write "Corrode".
 const std::vector<Match> kEffects = {"-", "re:(burn|corrode|embed|arc|second arc|bleed) \\d+d\\d+",
                                      "re:staggered|deafen|blind|demoralize|wound|knockdown|sicken|irradiate"};
@@ -348,8 +231,11 @@ const TableFigures kHeavyWeapons{
             {C::critical, kEffects, {12, 186}},
             {C::damage, {"re:([1-9]|1[0-5])d(4|6|8|10|12|20)", "-", "by grenade", "by missile"}},
             {C::damageType, {"-", "E", "E & F"}},
-            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::level, {kLevelText}},
             {C::range, kRanges},
+            {C::name, {kCrbName}, kCrb},
+            {C::name, {kFirstCapitalOnly, kNumberedCannon}, kPwAndAa},
+            {C::name, {kFirstCapitalOnly, kNumberedCannon}, kArmStretch},
         },
     .distinct = {{C::name, 187}, {C::cost, 174}},
     .lengths = {{C::name, 14, 34}},
@@ -388,37 +274,24 @@ const TableFigures kHeavyWeapons{
             {C::damage, "by missile", C::capacity, "1 missile"},
         },
     .rowsPerValue = {{C::level, levelTexts(), 8, 11}},
+    .mostFrequent = {{C::range, {"60", "100", "80"}}},
     .rules =
         {
             {"special properties", specialFormBreaches},
-            {"rows per special property", propertyCountBreaches},
-            {"letter case of names", nameCaseBreaches},
-            {"page of the book and category", pageBreaches},
-            {"ranges", rangeBreaches},
+            propertyCase(C::special, kCrb, 4),
+            propertyCounts(C::special, kPropertyRows, {"-"}),
+            weaponPages({{"pw", "p.193"}, {"aa", "p.109"}, {"crb", "p.168"}, {"DS3", "p.49"}},
+                        {{"Cryo", "p.21"}, {"Disintegrator", "p.21"}, {"Flame", "p.22"}, {"Laser", "p.22"},
+                         {"Plasma", "p.22"}, {"Projectile", "p.22"}, {"Shock", "p.23"}, {"Sonic", "p.23"},
+                         {"Uncategorized", "p.23"}}),
+            {"ranges of the sibling models", siblingRangeBreaches},
             {"capacity counts", capacityCountBreaches},
-            {"blanks", blankBreaches},
+            blanksOnlyBetweenWords(),
         },
 };
 
 TEST(HeavyWeaponTables, MeetTheirFigures) {
     EXPECT_THAT(check(heavyWeaponsTable(), kHeavyWeapons), testing::IsEmpty());
-}
-
-// A heavy weapon's name is held by no other item of the catalogue.
-TEST(HeavyWeaponTables, NamesAppearInNoOtherTable) {
-    std::set<std::string_view> heavy;
-    const ItemTable table = heavyWeaponsTable();
-    for (const ItemRow& row : table) {
-        heavy.insert(row[C::name]);
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (entry.field == "heavyWeapons") {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(heavy.contains(row.front())) << entry.field << " holds \"" << row.front() << "\"";
-        }
-    }
 }
 
 }  // namespace

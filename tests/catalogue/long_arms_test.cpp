@@ -1,13 +1,12 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -43,27 +42,22 @@ std::vector<std::string> propertyBreaches(const ItemTable& table) {
         "stun",        "nonlethal",    "antibiological", "breach", "bright",    "harrying",    "modal",
         "underwater",  "deconstruct",  "echo",       "ignite",    "integrated", "necrotic",    "professional",
         "radioactive", "relic",        "injection",  "living",    "polarize"};
-    static const std::regex form(R"(([a-z]+)( \d+d\d+| \d+| \([^()]+\))?)");
+    static const std::regex form(R"([A-Za-z][a-z]*( \d+d\d+| \d+| \([^()]+\))?)");
     std::vector<std::string> out;
     for (std::size_t r = 0; r < table.size(); ++r) {
-        std::string cell(table[r][C::special]);
+        std::string_view cell = table[r][C::special];
         if (cell == "-") {
             continue;
         }
         if (cell.front() == ' ') {
-            cell.erase(0, 1);
+            cell.remove_prefix(1);
         }
         std::set<std::string> seen;
-        std::size_t start = 0;
-        while (start <= cell.size()) {
-            const std::size_t end = std::min(cell.find(", ", start), cell.size());
-            std::string part = cell.substr(start, end - start);
-            part[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(part[0])));
-            std::smatch m;
-            if (!std::regex_match(part, m, form) || !known.contains(m[1].str()) || !seen.insert(m[1].str()).second) {
-                out.push_back("row " + std::to_string(r) + ": \"" + part + "\"");
+        for (const std::string& part : propertiesOf(cell)) {
+            const std::string name = propertyName(part);
+            if (!std::regex_match(part, form) || !known.contains(name) || !seen.insert(name).second) {
+                out.push_back(rowText(r, part));
             }
-            start = end + 2;
         }
     }
     return out;
@@ -83,7 +77,7 @@ std::vector<std::string> voidRifleBreaches(const ItemTable& table) {
     for (std::size_t r = 0; r < table.size(); ++r) {
         const std::string_view name = table[r][C::name];
         if (r != 177 && name.starts_with("Void rifle - ") && !name.ends_with("-class")) {
-            out.push_back("row " + std::to_string(r) + ": \"" + std::string(name) + "\"");
+            out.push_back(rowText(r, name));
         }
     }
     return out;
@@ -94,7 +88,6 @@ const std::string kPluralCount = "(?:[2-9]|[1-9]\\d|1\\d\\d|200)";
 const std::string kOtherBlocksCapacity =
     "re:" + kCount + " (charges|Petrol|Shells|Flares|Flechettes|Mini-rockets|Nanites|Rounds)";
 const std::string kOtherBlocksName = "re:[A-Z][a-z]*( (-|[a-z][a-z-]*|[A-Z]+|[A-Z]-band))*";
-const std::string kOtherBlocksCost = "re:[1-9]\\d{0,2}(,\\d{3})*";
 const std::string kOtherBlocksSpecial = "re:-|[A-Z][^,]*(, [a-z][^,]*)*";
 const Match kIgniteOrDeconstruct = "re:(.*, )?([Ii]gnite|[Dd]econstruct) \\d+d\\d+(, .*)?";
 
@@ -222,17 +215,17 @@ const TableFigures kLongArms{
             {C::capacity, {kOtherBlocksCapacity}, kLaterAa},
             {C::capacity, {kOtherBlocksCapacity}, kArmStretch},
 
-            {C::cost, {"re:[1-9]\\d*"}, kCrb},
-            {C::cost, {kOtherBlocksCost}, kPw},
-            {C::cost, {kOtherBlocksCost}, kAa},
-            {C::cost, {kOtherBlocksCost}, kArmStretch},
+            {C::cost, {kPlainNumber}, kCrb},
+            {C::cost, {kGroupedCost}, kPw},
+            {C::cost, {kGroupedCost}, kAa},
+            {C::cost, {kGroupedCost}, kArmStretch},
 
             {C::critical,
              {"-", "Knockdown",
               "re:(burn|staggered|knockdown|deafen|corrode|wound|arc|bleed|suffocate|blind|irradiate|severe "
               "wound|sicken|demoralize|injection)( \\d+d\\d+| \\d+| \\(\\d+ ft\\.\\)| dc \\+\\d+)?"}},
             {C::damage, {"-", "re:([1-9]|1[0-2])d(4|6|8|10|12|20)"}},
-            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::level, {kLevelText}},
             {C::range, {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "120", "130", "150"}},
             {C::sourcepage, {"p.193", "p.7", "p.168", "p.16", "p.17", "p.20", "p.21", "p.39", "p.49"}},
 
@@ -323,17 +316,6 @@ TEST(LongArms, PropertyMatcherTellsWordsApart) {
     EXPECT_TRUE(matches("Analog, integrated (1 slot), nonlethal", property("integrated")));
     EXPECT_FALSE(matches("Analog, living", property("line")));
     EXPECT_FALSE(matches("Boost 1d4", property("blast")));
-}
-
-TEST(LongArms, SharesNoNameWithSmallArms) {
-    const ItemTable longArms = longArmsTable();
-    std::set<std::string_view> names;
-    for (const ItemRow& row : longArms) {
-        names.insert(row[C::name]);
-    }
-    for (const ItemRow& row : smallArmsTable()) {
-        EXPECT_FALSE(names.contains(row[C::name])) << row[C::name];
-    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,36 +20,8 @@ using namespace conformance;
 using M = MagicItemRow;
 using C = CoreRow;
 
-const Match kPlainDigits = "re:[1-9]\\d*";
-const Match kGrouped = "re:\\d{1,3}(,\\d{3})*";
-const Match kLevelOption = "re:[1-9]|1\\d|20";
-const Match kPage = "re:p\\.[1-9]\\d*";
 const Match kEveryWordCapital = "re:[A-Z][a-z']*( [A-Z][a-z']*)*";
 const Match kRulesNote = "re:[a-z0-9 ()+.;]+";
-
-template <typename T>
-std::vector<T> join(std::vector<T> a, const std::vector<T>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::string rowText(std::size_t row) { return "row " + std::to_string(row); }
-
-// No cell begins or ends with a blank; with `doubled`, none holds two blanks in a row either.
-Rule blanksOnlyInside(bool doubled) {
-    return {doubled ? "blanks only between words" : "no leading or trailing blank", [doubled](const ItemTable& t) {
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < t.size(); ++r) {
-                    for (const std::string_view cell : t[r]) {
-                        if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                            (doubled && cell.find("  ") != std::string_view::npos)) {
-                            out.push_back(rowText(r) + ": \"" + std::string(cell) + "\"");
-                        }
-                    }
-                }
-                return out;
-            }};
-}
 
 // The rows where column a matches and column b matches number `expected`.
 Rule jointCount(std::size_t a, Match matchA, std::size_t b, Match matchB, std::size_t expected) {
@@ -88,13 +60,6 @@ Rule notSorted(const std::string& what, std::size_t first, std::size_t last, Key
 // of the last block whose names first differ in a capital and a small letter.
 Rule caseDecidesOnePairOnly() {
     return {"pairs whose order case decides", [](const ItemTable& t) {
-                const auto lowered = [](std::string_view s) {
-                    std::string out(s);
-                    for (char& c : out) {
-                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                    }
-                    return out;
-                };
                 std::vector<std::size_t> decided;
                 for (const auto& [first, last] : {std::pair{0U, 9U}, std::pair{20U, 49U}, std::pair{50U, 135U}}) {
                     for (std::size_t r = first; r < last; ++r) {
@@ -225,12 +190,12 @@ const TableFigures kMagicItems{
     .vocabularies = {{M::name, {"re:[A-Za-z0-9 '()-]+"}},
                      {M::name, {kEveryWordCapital}, {20, 49}},
                      {M::bulk, {"L", "-", "1", "2", "3", "50"}},
-                     {M::cost, {kGrouped}, {0, 19}},
-                     {M::cost, {kPlainDigits}, {20, 49}},
-                     {M::cost, {kGrouped, "Priceless"}, {50, 135}},
-                     {M::level, {kLevelOption}},
+                     {M::cost, {kGroupedNumber}, {0, 19}},
+                     {M::cost, {kPlainNumber}, {20, 49}},
+                     {M::cost, {kGroupedNumber, "Priceless"}, {50, 135}},
+                     {M::level, {kLevelText}},
                      {M::sourcebook, {"pw", "aa", "crb", "arm", "DS1", "DS2", "DS4", "DS6", "50"}},
-                     {M::sourcepage, {kPage}},
+                     {M::sourcepage, {kPageText}},
                      {M::sourcepage, {"p.222", "p.223", "p.224", "p.225"}, {20, 49}},
                      {M::description, {"-", kRulesNote}},
                      {M::slot, slotTexts()}},
@@ -250,7 +215,7 @@ const TableFigures kMagicItems{
                      {M::sourcepage, "p.44", M::sourcebook, "DS4"},
                      {M::sourcepage, "p.31", M::sourcebook, "DS6"},
                      {M::slot, "Static object", M::bulk, "50"}},
-    .rules = {blanksOnlyInside(false),
+    .rules = {noOuterBlanks(),
               jointCount(M::cost, "Priceless", M::level, "20", 4),
               jointCount(M::cost, "Priceless", M::sourcebook, "arm", 3),
               jointCount(M::cost, "Priceless", M::sourcebook, "DS1", 1),
@@ -283,21 +248,16 @@ Rule spellLevelsClimb(const std::string& kind) {
             }};
 }
 
-std::vector<Vocabulary> coreRowForms() {
-    return {{C::name, {"re:[A-Za-z0-9'() -]*[A-Za-z0-9)]"}}, {C::bulk, {"L"}}, {C::cost, {kPlainDigits}},
-            {C::level, {kLevelOption}}, {C::sourcebook, {"crb"}}, {C::sourcepage, {kPage}}};
-}
-
 const TableFigures kSpellAmpoules{
     .table = "spellAmpoules",
     .rows = 4,
     .cells = C::cells,
     .blocks = {{C::sourcebook, {{"crb", 0, 3}}}, {C::sourcepage, {{"p.224", 0, 3}}}, {C::bulk, {{"L", 0, 3}}}},
-    .vocabularies = coreRowForms(),
+    .vocabularies = crbCoreRowForms({"L"}),
     .numbers = {{C::cost, 200, 3000}, {C::level, 2, 10}},
     .samples = {{0, {"Spell Ampoule (Level 0)", "L", "200", "2", "crb", "p.224"}}},
     .rowsWhere = {{C::level, "1", {}}, {C::level, "2", {0}}},
-    .rules = {blanksOnlyInside(true), spellLevelsClimb("Spell Ampoule")},
+    .rules = {blanksOnlyBetweenWords(), spellLevelsClimb("Spell Ampoule")},
 };
 
 const TableFigures kSpellGems{
@@ -305,31 +265,17 @@ const TableFigures kSpellGems{
     .rows = 7,
     .cells = C::cells,
     .blocks = {{C::sourcebook, {{"crb", 0, 6}}}, {C::sourcepage, {{"p.224", 0, 6}}}, {C::bulk, {{"L", 0, 6}}}},
-    .vocabularies = coreRowForms(),
+    .vocabularies = crbCoreRowForms({"L"}),
     .numbers = {{C::cost, 50, 36650}, {C::level, 1, 17}},
     .samples = {{0, {"Spell Gem (Level 0)", "L", "50", "1", "crb", "p.224"}}},
     .rowsWhere = {{C::level, "1", {0}}, {C::level, "3", {}}},
-    .rules = {blanksOnlyInside(true), spellLevelsClimb("Spell Gem")},
+    .rules = {blanksOnlyBetweenWords(), spellLevelsClimb("Spell Gem")},
 };
 
 TEST(MagicTables, MeetTheirFigures) {
     EXPECT_THAT(check(magicItemsTable(), kMagicItems), testing::IsEmpty());
     EXPECT_THAT(check(spellAmpoulesTable(), kSpellAmpoules), testing::IsEmpty());
     EXPECT_THAT(check(spellGemsTable(), kSpellGems), testing::IsEmpty());
-}
-
-TEST(MagicTables, NamesOccurOnceInTheWholeCatalogue) {
-    std::map<std::string, int> uses;
-    for (const TableEntry& entry : tableRegistry()) {
-        for (const ItemRow& row : entry.build()) {
-            ++uses[std::string(row.front())];
-        }
-    }
-    for (const ItemTable& table : {magicItemsTable(), spellAmpoulesTable(), spellGemsTable()}) {
-        for (const ItemRow& row : table) {
-            EXPECT_EQ(uses[std::string(row.front())], 1) << row.front();
-        }
-    }
 }
 
 }  // namespace

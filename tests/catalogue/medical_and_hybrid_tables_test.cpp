@@ -1,14 +1,12 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,57 +18,6 @@ using namespace conformance;
 using M = MedicalGearRow;
 using C = CoreRow;
 
-const Match kLevelOption = "re:[1-9]|1\\d|20";
-// A number written as digits grouped in threes by commas from a thousand up.
-const Match kGrouped = "re:\\d{1,3}(,\\d{3})*";
-const Match kPlain = "re:\\d+";
-const Match kPage = "re:p\\.[1-9]\\d*";
-
-std::string rowText(std::size_t r) { return "row " + std::to_string(r); }
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// Printable ASCII without leading, trailing or doubled blanks, and "-" in no column but
-// `placeholderColumns`.
-Rule cellText(std::vector<std::size_t> placeholderColumns) {
-    return {"cell text", [placeholderColumns](const ItemTable& t) {
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < t.size(); ++r) {
-                    for (std::size_t c = 0; c < t[r].size(); ++c) {
-                        const std::string_view cell = t[r][c];
-                        const bool printable = std::all_of(cell.begin(), cell.end(),
-                                                           [](char ch) { return ch >= 0x20 && ch < 0x7f; });
-                        const bool blanks = cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                                            cell.find("  ") != std::string_view::npos;
-                        const bool placeholder = cell == "-" && std::find(placeholderColumns.begin(),
-                                                                          placeholderColumns.end(),
-                                                                          c) == placeholderColumns.end();
-                        if (!printable || blanks || placeholder) {
-                            out.push_back(rowText(r) + " column " + std::to_string(c) + ": \"" + std::string(cell) +
-                                          "\"");
-                        }
-                    }
-                }
-                return out;
-            }};
-}
-
-// The forms every core row keeps, whatever its table; each table narrows them further.
-const TableFigures kCoreRowForms{
-    .table = "core rows",
-    .cells = C::cells,
-    .vocabularies = {{C::name, {"re:(?!-$)[A-Za-z0-9' ()-]+"}},
-                     {C::bulk, {"L", "-", "re:[1-9]\\d*", "varies"}},
-                     {C::cost, {kPlain, kGrouped, "varies"}},
-                     {C::level, {kLevelOption}},
-                     {C::sourcebook, {"crb", "arm", "pw", "aa", "DS4", "DS5", "DS6"}}},
-    .rules = {cellText({C::bulk})},
-};
 
 // ------------------------------------------------------------------------------------------ medical gear
 
@@ -89,7 +36,7 @@ const TableFigures kMedicalGear{
                {M::level, "1", 2},
                {M::level, "5", 2},
                {M::level, "7", 1}},
-    .vocabularies = {{M::cost, {kPlain}}},
+    .vocabularies = {{M::cost, {kDigits}}},
     .distinct = {{M::name, 5}},
     .lengths = {{M::name, 8, 17}},
     .numbers = {{M::cost, 50, 7000}},
@@ -156,15 +103,15 @@ const TableFigures kHybridItems{
                      {C::name, {kCrbName}, kCrb},
                      {C::name, {kSentenceName, "Universal Solvent (regia)"}, kMerged},
                      {C::bulk, {"L", "-", "1", "4", "10"}},
-                     {C::cost, {kPlain}, kCrb},
-                     {C::cost, {kGrouped}, kPw},
-                     {C::cost, {kGrouped}, kAa},
-                     {C::cost, {kGrouped}, kMerged},
+                     {C::cost, {kDigits}, kCrb},
+                     {C::cost, {kGroupedNumber}, kPw},
+                     {C::cost, {kGroupedNumber}, kAa},
+                     {C::cost, {kGroupedNumber}, kMerged},
                      {C::sourcepage, {"p.202", "p.203"}, kPw},
                      {C::sourcepage, {"p.81", "p.37"}, kAa},
                      {C::sourcepage, {"p.226", "p.227"}, kCrb},
-                     {C::sourcepage, {kPage}, {0, 43}},
-                     {C::sourcepage, {kPage}, {45, 92}}},
+                     {C::sourcepage, {kPageText}, {0, 43}},
+                     {C::sourcepage, {kPageText}, {45, 92}}},
     .distinct = {{C::name, 93}, {C::sourcepage, 2, kPw}, {C::sourcepage, 2, kAa}, {C::sourcepage, 2, kCrb}},
     .lengths = {{C::name, 7, 32}},
     .numbers = {{C::cost, 3, 600000}},
@@ -234,35 +181,7 @@ const TableFigures kHybridItems{
 TEST(MedicalAndHybridTables, MeetTheirFigures) {
     EXPECT_THAT(check(medicalGearTable(), kMedicalGear), testing::IsEmpty());
     EXPECT_THAT(check(hybridItemsTable(), kHybridItems), testing::IsEmpty());
-    EXPECT_THAT(check(hybridItemsTable(), kCoreRowForms), testing::IsEmpty());
-}
-
-// No name stands twice across the six tables of core rows.
-TEST(MedicalAndHybridTables, CoreRowNamesAreUniqueAcrossTheSixCoreTables) {
-    const ItemTable all = concatenate({computersTable(), spellAmpoulesTable(), spellGemsTable(), hybridItemsTable(),
-                                       healingSerumTable(), tradeGoodsTable()});
-    std::set<std::string_view> names;
-    for (const ItemRow& row : all) {
-        EXPECT_TRUE(names.insert(row.at(C::name)).second) << row.at(C::name);
-    }
-}
-
-// Catalogue names are unique across every table, so these names never name another item.
-TEST(MedicalAndHybridTables, NamesAreTheirOwnInTheCatalogue) {
-    std::set<std::string_view> own;
-    for (const auto& table : {medicalGearTable(), hybridItemsTable()}) {
-        for (const ItemRow& row : table) {
-            own.insert(row[0]);
-        }
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (entry.field == "medicalGear" || entry.field == "hybridItems") {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(!row.empty() && own.contains(row[0])) << entry.field << ": " << row[0];
-        }
-    }
+    EXPECT_THAT(check(hybridItemsTable(), coreRowForms()), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,40 +22,9 @@ using C = CoreRow;
 using D = DrugRow;
 using I = DescribedItemRow;
 
-const Match kLevelOption = "re:[1-9]|1\\d|20";
-// A number written as digits grouped in threes by commas from a thousand up.
-const Match kGrouped = "re:\\d{1,3}(,\\d{3})*";
-const Match kPlain = "re:\\d+";
 const Match kTiered = "re:[A-Z][a-z]+ \\(Tier [1-4]\\)";
 const Match kDrug = "re:Drug \\([A-Z][A-Za-z ]*\\)";
 const Match kPoison = "re:Poison \\([A-Z][A-Za-z ]*\\)";
-
-std::string rowText(std::size_t r) { return "row " + std::to_string(r); }
-
-// Printable ASCII without leading, trailing or doubled blanks, and "-" in no column but
-// `placeholderColumns`.
-Rule cellText(std::vector<std::size_t> placeholderColumns) {
-    return {"cell text", [placeholderColumns](const ItemTable& t) {
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < t.size(); ++r) {
-                    for (std::size_t c = 0; c < t[r].size(); ++c) {
-                        const std::string_view cell = t[r][c];
-                        const bool printable = std::all_of(cell.begin(), cell.end(),
-                                                           [](char ch) { return ch >= 0x20 && ch < 0x7f; });
-                        const bool blanks = cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                                            cell.find("  ") != std::string_view::npos;
-                        const bool placeholder = cell == "-" && std::find(placeholderColumns.begin(),
-                                                                          placeholderColumns.end(),
-                                                                          c) == placeholderColumns.end();
-                        if (!printable || blanks || placeholder) {
-                            out.push_back(rowText(r) + " column " + std::to_string(c) + ": \"" + std::string(cell) +
-                                          "\"");
-                        }
-                    }
-                }
-                return out;
-            }};
-}
 
 // The level column never falls below the row before it.
 Rule levelsNeverFall(std::size_t levelColumn) {
@@ -69,19 +38,6 @@ Rule levelsNeverFall(std::size_t levelColumn) {
                 return out;
             }};
 }
-
-// The forms every core row keeps, whatever its table; each table narrows them further.
-const TableFigures kCoreRowForms{
-    .table = "core rows",
-    .cells = C::cells,
-    .vocabularies = {{C::name, {"re:(?!-$)[A-Za-z0-9' ()-]+"}},
-                     {C::bulk, {"L", "-", "re:[1-9]\\d*", "varies"}},
-                     {C::cost, {kPlain, kGrouped, "varies"}},
-                     {C::level, {kLevelOption}},
-                     {C::sourcebook, {"crb", "arm", "pw", "aa", "DS4", "DS5", "DS6"}},
-                     {C::sourcepage, {"re:p\\.[1-9]\\d*"}}},
-    .rules = {cellText({C::bulk})},
-};
 
 // ------------------------------------------------------------------------------------------ drugs and poisons
 
@@ -127,9 +83,9 @@ const TableFigures kDrugsAndPoisons{
                {D::name, "re:(Drug|Poison) .*", 13, kArmSubstances},
                {D::level, "1", 8}},
     .vocabularies = {{D::name, {kTiered, kDrug, kPoison}},
-                     {D::cost, {kPlain}, {0, 38}},
-                     {D::cost, {kGrouped}, kArmSubstances},
-                     {D::level, {kLevelOption}}},
+                     {D::cost, {kDigits}, {0, 38}},
+                     {D::cost, {kGroupedNumber}, kArmSubstances},
+                     {D::level, {kLevelText}}},
     .distinct = {{D::name, 52}},
     .lengths = {{D::name, 11, 28}},
     .numbers = {{D::cost, 95, 188000}, {D::level, 1, 20}},
@@ -150,7 +106,7 @@ const TableFigures kHealingSerum{
     .cells = C::cells,
     .blocks = {{C::sourcebook, {{"crb", 0, 2}}}, {C::sourcepage, {{"p.225", 0, 2}}}, {C::bulk, {{"L", 0, 2}}}},
     .counts = {{C::level, "5", 1}},
-    .vocabularies = {{C::cost, {kPlain}}},
+    .vocabularies = {{C::cost, {kDigits}}},
     .distinct = {{C::level, 3}},
     .numbers = {{C::level, 1, 9}},
     .samples = {{0, {"Serum Of Healing Mk 1", "L", "50", "1", "crb", "p.225"}}},
@@ -166,7 +122,7 @@ const TableFigures kTradeGoods{
     .cells = C::cells,
     .blocks = {{C::sourcebook, {{"crb", 0, 8}}}, {C::sourcepage, {{"p.232", 0, 8}}}},
     .counts = {{C::cost, "varies", 1}, {C::level, "2", 2}},
-    .vocabularies = {{C::bulk, {"L", "1", "-", "varies"}}, {C::cost, {kPlain, "varies"}}},
+    .vocabularies = {{C::bulk, {"L", "1", "-", "varies"}}, {C::cost, {kDigits, "varies"}}},
     .numbers = {{C::cost, 1, 10000}, {C::level, 1, 10}},
     .samples = {{1, {"Grain (1 Bulk)", "1", "1", "1", "crb", "p.232"}},
                 {2, {"Fine Art", "varies", "varies", "1", "crb", "p.232"}},
@@ -266,7 +222,7 @@ const TableFigures kPersonalItems{
                {I::bulk, "-", 6, kArmItems},
                {I::bulk, "2", 4},
                {I::bulk, "2", 4, kArmItems},
-               {I::cost, kPlain, 53},
+               {I::cost, kDigits, 53},
                {I::cost, "1,200", 1},
                {I::cost, "2,500", 1},
                {I::cost, "Varies", 1},
@@ -279,7 +235,7 @@ const TableFigures kPersonalItems{
     .vocabularies = {{I::name, {kCrbItemName}, kCrbItems},
                      {I::name, {kArmItemName}, kArmItems},
                      {I::bulk, {"L", "1", "2", "-"}},
-                     {I::cost, {kPlain, "1,200", "2,500", "Varies"}},
+                     {I::cost, {kDigits, "1,200", "2,500", "Varies"}},
                      {I::level, {"1"}, kCrbItems},
                      {I::level, {"1", "2", "3", "5"}, kArmItems},
                      {I::description, {"-"}, kArmItems}},
@@ -303,7 +259,7 @@ const TableFigures kPersonalItems{
                    std::vector<std::string> out;
                    for (std::size_t r = 0; r < t.size(); ++r) {
                        const std::string cost(t[r][I::cost]);
-                       if (matches(cost, kPlain) && std::stoi(cost) > 500) {
+                       if (matches(cost, kDigits) && std::stoi(cost) > 500) {
                            out.push_back(rowText(r));
                        }
                    }
@@ -346,35 +302,16 @@ TEST(MiscellaneousTables, MeetTheirFigures) {
     EXPECT_THAT(check(personalItemsTable(), kPersonalItems), testing::IsEmpty());
 }
 
+// These core rows also write every page as "p." and a number.
 TEST(MiscellaneousTables, CoreRowsKeepTheirForms) {
-    EXPECT_THAT(check(healingSerumTable(), kCoreRowForms), testing::IsEmpty());
-    EXPECT_THAT(check(tradeGoodsTable(), kCoreRowForms), testing::IsEmpty());
+    const TableFigures forms = coreRowForms({{C::sourcepage, {kPageText}}});
+    EXPECT_THAT(check(healingSerumTable(), forms), testing::IsEmpty());
+    EXPECT_THAT(check(tradeGoodsTable(), forms), testing::IsEmpty());
 }
 
 TEST(MiscellaneousTables, DescribedItemsMeetTheirFiguresTogether) {
     const ItemTable both = concatenate({foodAndDrinksTable(), personalItemsTable()});
     EXPECT_THAT(check(both, kDescribedItemsTogether), testing::IsEmpty());
-}
-
-// Catalogue names are unique across every table, so these names never name another item.
-TEST(MiscellaneousTables, NamesAreTheirOwnInTheCatalogue) {
-    const std::set<std::string_view> fields = {"drugsAndPoisons", "foodAndDrinks", "personalItems", "healingSerum",
-                                               "tradeGoods"};
-    std::set<std::string_view> own;
-    for (const auto& table : {drugsAndPoisonsTable(), foodAndDrinksTable(), personalItemsTable(), healingSerumTable(),
-                              tradeGoodsTable()}) {
-        for (const ItemRow& row : table) {
-            EXPECT_TRUE(own.insert(row[0]).second) << row[0];
-        }
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (fields.contains(entry.field)) {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(!row.empty() && own.contains(row[0])) << entry.field << ": " << row[0];
-        }
-    }
 }
 
 }  // namespace

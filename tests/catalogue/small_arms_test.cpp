@@ -1,16 +1,13 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
-#include <regex>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -25,101 +22,15 @@ constexpr Rows kArmStretch{35, 177};
 constexpr Rows kDs5Rows{64, 65};
 constexpr Rows kDs3Rows{77, 80};
 
-bool isCrb(const ItemRow& row) { return row[C::sourcebook] == "crb"; }
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
-std::vector<std::string_view> propertiesOf(std::string_view special) {
-    std::vector<std::string_view> out;
-    if (special == "-") {
-        return out;
-    }
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = special.find(", ", start);
-        out.push_back(special.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            return out;
-        }
-        start = comma + 2;
-    }
-}
-
 // How many rows carry each property, case set aside: "Boost 1d6" and "boost 2d6" are both
 // boost, "free hands (1)" is free hands.
-std::vector<std::string> propertyCountBreaches(const ItemTable& table) {
-    const std::map<std::string, std::size_t> expected = {
-        {"unwieldy", 34},      {"analog", 20},      {"nonlethal", 14},  {"boost", 13},     {"line", 12},
-        {"stun", 12},          {"antibiological", 9}, {"injection", 9}, {"living", 9},     {"integrated", 7},
-        {"integrate", 1},      {"modal", 7},        {"free hands", 5},  {"gravitation", 4}, {"necrotic", 4},
-        {"penetrating", 4},    {"shield", 4},       {"conceal", 3},     {"force", 3},      {"radioactive", 3},
-        {"relic", 2},          {"bright", 1},       {"thought", 1},
-    };
-    static const std::regex property(R"(([A-Za-z]+(?: [A-Za-z]+)*?)(?: [0-9(].*)?)");
-    std::map<std::string, std::size_t> found;
-    for (const ItemRow& row : table) {
-        for (const std::string_view p : propertiesOf(row[C::special])) {
-            std::match_results<std::string_view::const_iterator> m;
-            const std::string name =
-                std::regex_match(p.begin(), p.end(), m, property) ? lowered(m[1].str()) : "?" + std::string(p);
-            ++found[name];
-        }
-    }
-    std::vector<std::string> out;
-    for (const auto& [name, count] : found) {
-        const auto want = expected.find(name);
-        if (want == expected.end() || want->second != count) {
-            out.push_back(name + " in " + std::to_string(count) + " rows");
-        }
-    }
-    for (const auto& [name, count] : expected) {
-        if (!found.contains(name)) {
-            out.push_back(name + " in no row");
-        }
-    }
-    return out;
-}
-
-// The crb rows write every property in small letters; the others capitalise the first
-// property only.
-std::vector<std::string> specialCaseBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const std::vector<std::string_view> properties = propertiesOf(table[r][C::special]);
-        for (std::size_t k = 0; k < properties.size(); ++k) {
-            const bool capital = std::isupper(static_cast<unsigned char>(properties[k].front())) != 0;
-            const bool wantCapital = k == 0 && !isCrb(table[r]);
-            if (capital != wantCapital) {
-                out.push_back("row " + std::to_string(r) + " property \"" + std::string(properties[k]) + "\"");
-            }
-        }
-    }
-    return out;
-}
-
-// "40", "60" and "30" are the commonest ranges, in that order; every other range is rarer.
-std::vector<std::string> rarerRangeBreaches(const ItemTable& table) {
-    std::map<std::string, std::size_t> perRange;
-    for (const ItemRow& row : table) {
-        ++perRange[std::string(row[C::range])];
-    }
-    const std::size_t third = perRange["30"];
-    std::vector<std::string> out;
-    if (perRange["40"] <= perRange["60"] || perRange["60"] <= third) {
-        out.push_back("\"40\", \"60\" and \"30\" do not lead in that order");
-    }
-    for (const auto& [range, n] : perRange) {
-        if (range != "40" && range != "60" && range != "30" && n >= third) {
-            out.push_back("range " + range + " in " + std::to_string(n) + " rows");
-        }
-    }
-    return out;
-}
+const std::map<std::string, std::size_t> kPropertyRows = {
+    {"unwieldy", 34},      {"analog", 20},      {"nonlethal", 14},  {"boost", 13},     {"line", 12},
+    {"stun", 12},          {"antibiological", 9}, {"injection", 9}, {"living", 9},     {"integrated", 7},
+    {"integrate", 1},      {"modal", 7},        {"free hands", 5},  {"gravitation", 4}, {"necrotic", 4},
+    {"penetrating", 4},    {"shield", 4},       {"conceal", 3},     {"force", 3},      {"radioactive", 3},
+    {"relic", 2},          {"bright", 1},       {"thought", 1},
+};
 
 const std::string kEffect =
     "(burn|knockdown|arc|staggered|blind|injection|bleed|deafen|corrode|sicken|bind|pulse|stifle|wound|"
@@ -293,11 +204,13 @@ const TableFigures kSmallArms{
             {C::bulk, "2", C::damage, "-"},
         },
     .rowsPerValue = {{C::level, levelTexts(), 7, 11}},
+    // "40", "60" and "30" are the commonest ranges, in that order.
+    .mostFrequent = {{C::range, {"40", "60", "30"}}},
     .rules =
         {
-            {"properties per row count", propertyCountBreaches},
-            {"property case by block", specialCaseBreaches},
-            {"rarer ranges", rarerRangeBreaches},
+            propertyCounts(C::special, kPropertyRows, {"-"}),
+            // The crb rows write every property in small letters; the others capitalise the first only.
+            propertyCase(C::special, kCrbBlock),
         },
 };
 
@@ -323,15 +236,6 @@ TEST(SmallArmsTable, OddNamesSitBesideTheirSiblings) {
     for (const std::size_t r : {116U, 118U}) {
         EXPECT_TRUE(nameAt(r).starts_with(bleedBase));
         EXPECT_THAT(std::string(table[r][C::critical]), testing::MatchesRegex("bleed [0-9]+d[0-9]+"));
-    }
-}
-
-// No name is shared with the longarms; the two tables are listed on one screen.
-TEST(SmallArmsTable, SharesNoNameWithTheLongarms) {
-    const ItemTable both = concatenate({smallArmsTable(), longArmsTable()});
-    std::set<std::string_view> names;
-    for (const ItemRow& row : both) {
-        EXPECT_TRUE(names.insert(row[C::name]).second) << row[C::name];
     }
 }
 

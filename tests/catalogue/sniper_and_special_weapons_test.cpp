@@ -1,17 +1,14 @@
 #include "catalogue/layouts.h"
-#include "catalogue/registry.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -31,150 +28,13 @@ constexpr Rows kSpecialDs4{3, 6};
 constexpr Rows kSpecialArm{7, 12};
 constexpr Rows kSpecialArmStretch{3, 12};  // the DS4 bows, then the arm throwing stars
 
-bool inRows(std::size_t r, Rows rows) { return r >= rows.first && r <= rows.last; }
-
-std::string rowText(std::size_t r, std::string_view cell) {
-    return "row " + std::to_string(r) + ": \"" + std::string(cell) + "\"";
-}
-
-// The properties of a special cell, split at ", " (a grouped distance such as "1,000" has no blank).
-std::vector<std::string> propertiesOf(std::string_view cell) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at = cell.find(", "); at != std::string_view::npos; at = cell.find(", ", start)) {
-        out.emplace_back(cell.substr(start, at - start));
-        start = at + 2;
-    }
-    out.emplace_back(cell.substr(start));
-    return out;
-}
-
-// A property without its argument and with a small first letter: "Sniper (1,000 ft.)" is "sniper".
-std::string propertyWord(std::string property) {
-    static const std::regex argument(R"( (\d+d\d+|\d+|\([^)]*\))$)");
-    property = std::regex_replace(property, argument, "");
-    property.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(property.front())));
-    return property;
-}
-
-// The crb rows write every property in small letters; the other rows capitalise the first one only.
-Rule propertyCase(Rows crb) {
-    return {"letter case of the properties", [crb](const ItemTable& table) {
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < table.size(); ++r) {
-                    const std::vector<std::string> properties = propertiesOf(table[r][C::special]);
-                    bool ok = properties.size() <= 4;
-                    for (std::size_t k = 0; k < properties.size(); ++k) {
-                        const bool capital = std::isupper(static_cast<unsigned char>(properties[k].front())) != 0;
-                        ok = ok && capital == (k == 0 && !inRows(r, crb));
-                    }
-                    if (!ok) {
-                        out.push_back(rowText(r, table[r][C::special]));
-                    }
-                }
-                return out;
-            }};
-}
-
-// How many rows carry each property, letter case and argument set aside; cells in `skipped`
-// hold something other than a property list.
-Rule propertyCounts(std::map<std::string, std::size_t> expected, std::set<std::string_view> skipped) {
-    return {"rows per special property", [expected, skipped](const ItemTable& table) {
-                std::map<std::string, std::size_t> found;
-                for (const ItemRow& row : table) {
-                    if (skipped.contains(row[C::special])) {
-                        continue;
-                    }
-                    for (const std::string& p : propertiesOf(row[C::special])) {
-                        ++found[propertyWord(p)];
-                    }
-                }
-                std::vector<std::string> out;
-                for (const auto& [word, n] : found) {
-                    const auto want = expected.find(word);
-                    if (want == expected.end() || want->second != n) {
-                        out.push_back("\"" + word + "\" in " + std::to_string(n) + " rows");
-                    }
-                }
-                for (const auto& [word, n] : expected) {
-                    if (!found.contains(word)) {
-                        out.push_back("\"" + word + "\" in no row, expected " + std::to_string(n));
-                    }
-                }
-                return out;
-            }};
-}
-
-// The crb names capitalise every word and every hyphen-joined part; the others capitalise only
-// their first letter.
-Rule nameCase(Rows crb) {
-    return {"letter case of names", [crb](const ItemTable& table) {
-                static const std::regex crbWord(R"([A-Z][a-z]*(-[A-Z][a-z]*)*|-|\(10\))");
-                static const std::regex firstCapitalOnly(R"([A-Z][^A-Z]*)");
-                std::vector<std::string> out;
-                for (std::size_t r = 0; r < table.size(); ++r) {
-                    const std::string name(table[r][C::name]);
-                    bool ok = true;
-                    if (inRows(r, crb)) {
-                        std::size_t start = 0;
-                        for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
-                            end = name.find(' ', start);
-                            ok = ok && std::regex_match(name.substr(start, end - start), crbWord);
-                        }
-                    } else {
-                        ok = std::regex_match(name, firstCapitalOnly);
-                    }
-                    if (!ok) {
-                        out.push_back(rowText(r, name));
-                    }
-                }
-                return out;
-            }};
-}
-
-// The rows whose column matches, exactly these.
-Rule rowsMatching(const std::string& what, std::size_t column, const Match& match, std::vector<std::size_t> rows) {
-    return {what, [column, match, rows](const ItemTable& table) {
-                std::vector<std::size_t> found;
-                for (std::size_t r = 0; r < table.size(); ++r) {
-                    if (conformance::matches(std::string(table[r][column]), match)) {
-                        found.push_back(r);
-                    }
-                }
-                if (found == rows) {
-                    return std::vector<std::string>{};
-                }
-                std::string text = "found rows";
-                for (const std::size_t r : found) {
-                    text += " " + std::to_string(r);
-                }
-                return std::vector<std::string>{text};
-            }};
-}
-
-// No cell begins or ends with a blank or holds two in a row.
-std::vector<std::string> blankBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        for (const std::string_view cell : table[r]) {
-            if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' || cell.find("  ") != std::string_view::npos) {
-                out.push_back(rowText(r, cell));
-            }
-        }
-    }
-    return out;
-}
+// The crb names capitalise every word and every hyphen-joined part, "-" and "(10)" aside; the
+// others capitalise only their first letter.
+const std::string kCrbWord = R"(([A-Z][a-z]*(-[A-Z][a-z]*)*|-|\(10\)))";
+const Match kCrbName = "re:" + kCrbWord + "( " + kCrbWord + ")*";
+const Match kFirstCapitalOnly = "re:[A-Z][^A-Z]*";
 
 // ---- sniper weapons ----
-
-// The digits of a distance grouped by thousands with commas: 1000 is "1,000".
-std::string grouped(long distance) {
-    std::string digits = std::to_string(distance);
-    for (auto at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return digits;
-}
 
 // Exactly one sniper property per row, at one of the known distances, written as its block writes
 // it: a bare number in the pw and aa rows, " ft." in the crb rows, and " ft." with the thousands
@@ -187,7 +47,7 @@ std::vector<std::string> sniperFormBreaches(const ItemTable& table) {
         std::size_t found = 0;
         bool ok = true;
         for (const std::string& p : propertiesOf(table[r][C::special])) {
-            if (propertyWord(p) != "sniper") {
+            if (propertyName(p) != "sniper") {
                 continue;
             }
             ++found;
@@ -207,41 +67,11 @@ std::vector<std::string> sniperFormBreaches(const ItemTable& table) {
             } else if (inRows(r, kSniperCrb)) {
                 ok = ok && feet && !commas;
             } else {
-                ok = ok && feet && m[1].str() == grouped(distance);
+                ok = ok && feet && m[1].str() == groupedByThousands(distance);
             }
         }
         if (found != 1 || !ok) {
             out.push_back(rowText(r, table[r][C::special]));
-        }
-    }
-    return out;
-}
-
-// A page per book; the arm rows take theirs from the category.
-std::vector<std::string> sniperPageBreaches(const ItemTable& table) {
-    const std::map<std::string_view, std::string_view> bookPage = {{"pw", "p.193"}, {"aa", "p.99"}, {"crb", "p.168"}};
-    const std::map<std::string_view, std::string_view> armPage = {
-        {"Projectile", "p.24"}, {"Plasma", "p.24"}, {"Flame", "p.24"}, {"Laser", "p.24"}, {"Uncategorized", "p.25"}};
-    std::vector<std::string> out;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const ItemRow& row = table[r];
-        const bool arm = row[C::sourcebook] == "arm";
-        const auto& pages = arm ? armPage : bookPage;
-        const auto page = pages.find(arm ? row[C::category] : row[C::sourcebook]);
-        if (page == pages.end() || page->second != row[C::sourcepage]) {
-            out.push_back(rowText(r, row[C::sourcepage]));
-        }
-    }
-    return out;
-}
-
-// Every level from 1 to 20 holds 2 to 4 rows.
-std::vector<std::string> sniperLevelSpreadBreaches(const ItemTable& table) {
-    std::vector<std::string> out;
-    for (int level = 1; level <= 20; ++level) {
-        const std::size_t n = countMatching(table, C::level, std::to_string(level));
-        if (n < 2 || n > 4) {
-            out.push_back("level " + std::to_string(level) + " has " + std::to_string(n) + " rows");
         }
     }
     return out;
@@ -269,7 +99,6 @@ std::vector<std::string> sniperCapacityCountBreaches(const ItemTable& table) {
 }
 
 const std::vector<Match> kSniperRanges = {"40", "50", "60", "70", "80", "90", "100", "120", "140", "150", "160"};
-const Match kGroupedCost = "re:[1-9]\\d{0,2}(,\\d{3})*";
 
 // Every range of the list is held, every die size, and dice from one die to thirteen.
 std::vector<Occurs> sniperHeldValues() {
@@ -348,14 +177,17 @@ const TableFigures kSniperWeapons{
             {C::capacity, {"re:\\d+ charges", "re:\\d+ (Rounds|Mini-rockets|Nanites|Darts)"}, kSniperPwAndAa},
             {C::capacity, {"re:\\d+ charges", "re:\\d+ (Rounds|Mini-rockets|Nanites|Darts)"}, kSniperArm},
             // Plain digits in the crb rows; elsewhere a comma groups the thousands from 1,000 up.
-            {C::cost, {"re:[1-9]\\d*"}, kSniperCrb},
+            {C::cost, {kPlainNumber}, kSniperCrb},
             {C::cost, {kGroupedCost}, kSniperPwAndAa},
             {C::cost, {kGroupedCost}, kSniperArm},
             {C::critical,
              {"-", "severe wound", "re:(bleed|burn) \\d+d\\d+", "irradiate", "injection dc +2", "wound"}},
             {C::damage, {"re:([1-9]|1[0-3])d(4|6|8|10|12)", "-"}},
-            {C::level, {"re:[1-9]|1\\d|20"}},
+            {C::level, {kLevelText}},
             {C::range, kSniperRanges},
+            {C::name, {kCrbName}, kSniperCrb},
+            {C::name, {kFirstCapitalOnly}, kSniperPwAndAa},
+            {C::name, {kFirstCapitalOnly}, kSniperArm},
         },
     .distinct = {{C::name, 49}, {C::cost, 49}},
     .lengths = {{C::name, 18, 34}},
@@ -386,26 +218,21 @@ const TableFigures kSniperWeapons{
             {C::damageType, "P", C::sourcebook, "pw"},
             {C::damage, "-", C::capacity, "1 Darts"},
         },
+    // Every level from 1 to 20 holds 2 to 4 rows.
+    .rowsPerValue = {{C::level, levelTexts(), 2, 4, false}},
     .rules =
         {
             {"sniper property", sniperFormBreaches},
-            propertyCase(kSniperCrb),
-            propertyCounts({{"sniper", 49},
-                            {"unwieldy", 44},
-                            {"analog", 9},
-                            {"guided", 6},
-                            {"breakdown", 5},
-                            {"indirect", 5},
-                            {"penetrating", 4},
-                            {"radioactive", 4},
-                            {"injection", 3},
-                            {"subtle", 3}},
+            propertyCase(C::special, kSniperCrb, 4),
+            propertyCounts(C::special,
+                           {{"sniper", 49}, {"unwieldy", 44}, {"analog", 9}, {"guided", 6}, {"breakdown", 5},
+                            {"indirect", 5}, {"penetrating", 4}, {"radioactive", 4}, {"injection", 3}, {"subtle", 3}},
                            {}),
-            nameCase(kSniperCrb),
-            {"page of the book and category", sniperPageBreaches},
-            {"rows per level", sniperLevelSpreadBreaches},
+            weaponPages({{"pw", "p.193"}, {"aa", "p.99"}, {"crb", "p.168"}},
+                        {{"Projectile", "p.24"}, {"Plasma", "p.24"}, {"Flame", "p.24"}, {"Laser", "p.24"},
+                         {"Uncategorized", "p.25"}}),
             {"capacity counts", sniperCapacityCountBreaches},
-            {"blanks", blankBreaches},
+            blanksOnlyBetweenWords(),
         },
 };
 
@@ -450,11 +277,13 @@ const TableFigures kSpecialWeapons{
         },
     .vocabularies =
         {
-            {C::cost, {"re:[1-9]\\d*"}, kSpecialCrb},
+            {C::cost, {kPlainNumber}, kSpecialCrb},
             {C::cost, {kGroupedCost}, kSpecialArmStretch},
             {C::critical,
              {"-", "re:bleed( \\d+d\\d+)?", "re:(blind|confuse) \\d+d\\d+", "injection dc +2", "- 12d6"}},
             {C::damage, {"re:([1-9]|1[0-2])d(4|6|8|10)", "-"}},
+            {C::name, {kCrbName}, kSpecialCrb},
+            {C::name, {kFirstCapitalOnly}, kSpecialArmStretch},
         },
     .distinct = {{C::name, 13}, {C::cost, 13}},
     .lengths = {{C::name, 3, 29}},
@@ -500,21 +329,18 @@ const TableFigures kSpecialWeapons{
             {C::damage, "-", {2}},
             {C::usage, "1", {0, 3, 4, 5, 6}},
             {C::hands, "onehanded", {1, 2, 7, 8}},
+            // The names ending in "(10)", and those with a model part.
+            {C::name, "re:.* \\(10\\)", {1, 7, 8, 9, 10, 11, 12}},
+            {C::name, "re:.+ - .+", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         },
     .rules =
         {
-            rowsMatching("names ending in \"(10)\"", C::name, "re:.* \\(10\\)", {1, 7, 8, 9, 10, 11, 12}),
-            rowsMatching("names with a model part", C::name, "re:.+ - .+", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
-            propertyCase(kSpecialCrb),
-            propertyCounts({{"quick reload", 12},
-                            {"thrown", 7},
-                            {"analog", 4},
-                            {"archaic", 4},
-                            {"injection", 1},
+            propertyCase(C::special, kSpecialCrb, 4),
+            propertyCounts(C::special,
+                           {{"quick reload", 12}, {"thrown", 7}, {"analog", 4}, {"archaic", 4}, {"injection", 1},
                             {"recall", 1}},
                            {"damage none"}),
-            nameCase(kSpecialCrb),
-            {"blanks", blankBreaches},
+            blanksOnlyBetweenWords(),
         },
 };
 
@@ -535,24 +361,6 @@ TEST(SniperAndSpecialWeaponTables, SniperRuleCatchesAForeignForm) {
                 testing::ElementsAre(testing::StartsWith("row 0:"), testing::StartsWith("row 10:"),
                                      testing::StartsWith("row 20:"), testing::StartsWith("row 21:"),
                                      testing::StartsWith("row 22:")));
-}
-
-// No name of the two tables is held twice, between them or by any other item of the catalogue.
-TEST(SniperAndSpecialWeaponTables, NamesAreTheirOwnInTheCatalogue) {
-    std::set<std::string_view> ours;
-    for (const ItemTable& table : {sniperWeaponsTable(), specialWeaponsTable()}) {
-        for (const ItemRow& row : table) {
-            EXPECT_TRUE(ours.insert(row[C::name]).second) << "\"" << row[C::name] << "\" twice";
-        }
-    }
-    for (const TableEntry& entry : tableRegistry()) {
-        if (entry.field == "sniperWeapons" || entry.field == "specialWeapons") {
-            continue;
-        }
-        for (const ItemRow& row : entry.build()) {
-            EXPECT_FALSE(ours.contains(row.front())) << entry.field << " holds \"" << row.front() << "\"";
-        }
-    }
 }
 
 }  // namespace

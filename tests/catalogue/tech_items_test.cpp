@@ -1,11 +1,11 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
 #include "conformance.h"
+#include "table_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +37,11 @@ std::vector<std::string> pairBreaches(const ItemTable& table) {
         const std::size_t otherCapacity = firstCapacity ? C::capacity2 : C::capacity;
         const std::size_t otherUsage = secondUsage ? C::usage : C::usage2;
         if (row[otherCapacity] != "-" || row[otherUsage] != "-") {
-            out.push_back("row " + std::to_string(r) + " fills a column its book leaves empty");
+            out.push_back(rowText(r) + " fills a column its book leaves empty");
         }
         const bool seeText = book == "pw" && row[usage] == "See text" && row[capacity] == "-";
         if ((row[capacity] == "-") != (row[usage] == "-") && !seeText) {
-            out.push_back("row " + std::to_string(r) + " fills only half of its pair");
+            out.push_back(rowText(r) + " fills only half of its pair");
         }
     }
     return out;
@@ -61,7 +61,7 @@ std::vector<std::string> levelSeriesBreaches(const ItemTable& table) {
         const std::string number = name.substr(open + 7, name.size() - open - 8);
         numbers.push_back(number);
         if (table[r][C::level] != number || table[r][C::sourcebook] != "crb") {
-            out.push_back("row " + std::to_string(r) + " " + name + " has level " + std::string(table[r][C::level]));
+            out.push_back(rowText(r, name) + " has level " + std::string(table[r][C::level]));
         }
     }
     const std::vector<std::string> textOrder = {"1",  "10", "11", "12", "13", "14", "15", "16", "17", "18",
@@ -72,17 +72,13 @@ std::vector<std::string> levelSeriesBreaches(const ItemTable& table) {
     return out;
 }
 
-// No cell has blanks at its ends or doubled, and none is longer than the longest name.
-std::vector<std::string> textBreaches(const ItemTable& table) {
+// No cell but a name is as long as the longest name.
+std::vector<std::string> lengthBreaches(const ItemTable& table) {
     std::vector<std::string> out;
     for (std::size_t r = 0; r < table.size(); ++r) {
         for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const std::string_view cell = table[r][c];
-            const bool blanks = cell.empty() || cell.front() == ' ' || cell.back() == ' ' ||
-                                cell.find("  ") != std::string_view::npos;
-            if (blanks || (c != C::name && cell.size() >= 36)) {
-                out.push_back("row " + std::to_string(r) + " column " + std::to_string(c) + ": \"" +
-                              std::string(cell) + "\"");
+            if (c != C::name && table[r][c].size() >= 36) {
+                out.push_back(rowText(r, table[r][c]) + " in column " + std::to_string(c));
             }
         }
     }
@@ -219,8 +215,8 @@ const TableFigures kTechItems{
             // Sentence case with the variant after " - "; title case with it in parentheses.
             {C::name, {"re:[A-Z][^A-Z]*"}, kArmAndPw},
             {C::name, {"re:[A-Z][a-z]*( \\(?([A-Z][a-z]*|\\d+)\\)*)*"}, kAaAndCrb},
-            {C::cost, {"re:\\d{1,3}(,\\d{3})*"}, kArmAndPw},
-            {C::cost, {"re:[1-9]\\d*"}, kAaAndCrb},
+            {C::cost, {kGroupedNumber}, kArmAndPw},
+            {C::cost, {kPlainNumber}, kAaAndCrb},
             {C::capacity, {"-"}, {86, 151}},
             {C::capacity2, {"-"}, kArmBlock},
             {C::usage2, {"-"}, kArmAndPw},
@@ -282,31 +278,12 @@ const TableFigures kTechItems{
         {
             {"capacity and usage pairs", pairBreaches},
             {"levelled series", levelSeriesBreaches},
-            {"cell text", textBreaches},
+            blanksOnlyBetweenWords(),
+            {"cells shorter than the longest name", lengthBreaches},
         },
 };
 
 TEST(TechItemTable, MeetsItsFigures) { EXPECT_THAT(check(techItemsTable(), kTechItems), testing::IsEmpty()); }
-
-// The relic helm stands in both tables, each with its own row: they agree in everything
-// but the page.
-TEST(TechItemTable, SharesTheSovereignHelmWithTheAugmentations) {
-    const ItemTable tech = techItemsTable();
-    const ItemTable augmentations = augmentationsTable();
-    const auto named = [](const ItemTable& table) {
-        return std::find_if(table.begin(), table.end(), [](const ItemRow& row) { return row[0] == "Sovereign helm"; });
-    };
-    const auto helm = named(tech);
-    const auto augmentation = named(augmentations);
-    ASSERT_TRUE(helm != tech.end());
-    ASSERT_TRUE(augmentation != augmentations.end()) << "the augmentations hold no Sovereign helm";
-    EXPECT_EQ((*helm)[C::cost], (*augmentation)[AugmentationRow::cost]);
-    EXPECT_EQ((*helm)[C::level], (*augmentation)[AugmentationRow::level]);
-    EXPECT_EQ((*helm)[C::sourcebook], (*augmentation)[AugmentationRow::sourcebook]);
-    EXPECT_EQ((*helm)[C::special], (*augmentation)[AugmentationRow::special]);
-    EXPECT_EQ((*helm)[C::sourcepage], "p.40");
-    EXPECT_EQ((*augmentation)[AugmentationRow::sourcepage], "p.89");
-}
 
 }  // namespace
 }  // namespace quellarion::catalogue

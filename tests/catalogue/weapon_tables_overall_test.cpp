@@ -116,7 +116,7 @@ const TableFigures kAllWeapons{
             {W::range,
              {"-", "10", "15", "20", "25", "30", "40", "45", "50", "60", "70", "75", "80", "90", "100", "110", "120",
               "130", "140", "150", "160", "1500"}},
-            {W::sourcepage, {"re:p\\.[1-9]\\d*"}},
+            {W::sourcepage, {kPageText}},
             {W::damageType, {"-", "re:(A|B|C|E|F|P|S|So|a|b|c|e|f|p|s|so)( (&|or) (A|B|C|E|F|P|S|So|a|b|c|e|f|p|s|so))?"}},
         },
     .distinct = {{W::damageType, 35}, {W::sourcepage, 35}},

@@ -1,0 +1,102 @@
+#include "catalogue/layouts.h"
+#include "conformance.h"
+#include "table_rules.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellarion::conformance {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using W = catalogue::WeaponRow;
+
+// A table of one column, a row per cell.
+ItemTable columnOf(const std::vector<std::string_view>& cells) {
+    ItemTable table;
+    for (const std::string_view cell : cells) {
+        table.push_back({cell});
+    }
+    return table;
+}
+
+// Level "1" stands in two rows, "2" in three and "3" in four.
+const ItemTable kLevels = columnOf({"1", "1", "2", "2", "2", "3", "3", "3", "3"});
+
+std::vector<std::string> spreadBreaches(std::size_t min, std::size_t max, bool bothEnds) {
+    return check(kLevels, {.table = "t", .rowsPerValue = {{0, {"1", "2", "3"}, min, max, bothEnds}}});
+}
+
+TEST(ConformanceEngine, RowsPerValueWantsBothEndsOnlyWhenAsked) {
+    EXPECT_THAT(spreadBreaches(2, 4, true), IsEmpty());
+    EXPECT_THAT(spreadBreaches(2, 5, true), ElementsAre(HasSubstr("no value stands in 5 rows")));
+    EXPECT_THAT(spreadBreaches(2, 5, false), IsEmpty());
+    EXPECT_THAT(spreadBreaches(3, 5, false), ElementsAre(HasSubstr("\"1\" stands in 2 rows")));
+}
+
+TEST(ConformanceEngine, MostFrequentValuesLeadInTheirOrder) {
+    const auto breaches = [](std::vector<std::string> values) {
+        return check(kLevels, {.table = "t", .mostFrequent = {{0, std::move(values)}}});
+    };
+    EXPECT_THAT(breaches({"3", "2"}), IsEmpty());
+    EXPECT_THAT(breaches({"2", "3"}), ElementsAre(HasSubstr("\"3\" is more frequent than \"2\"")));
+    EXPECT_THAT(breaches({"3"}), IsEmpty());
+    EXPECT_THAT(breaches({"2"}), ElementsAre(HasSubstr("\"3\" stands in 4 rows")));
+}
+
+TEST(ConformanceEngine, RowsWhereTakesAnExpressionToo) {
+    const TableFigures figures{.table = "t", .rowsWhere = {{0, "re:[12]", {0, 1, 2, 3, 4}}, {0, "3", {5, 6, 7, 8}}}};
+    EXPECT_THAT(check(kLevels, figures), IsEmpty());
+    EXPECT_THAT(check(columnOf({"1", "3", "2"}), figures), ElementsAre(HasSubstr(": 0 2"), HasSubstr(": 1")));
+}
+
+TEST(ConformanceEngine, PropertyNamesDropTheArgumentAndTheFirstCapital) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Sniper (1,000 ft.)", "sniper"}, {"boost 1d6", "boost"},      {"free hands (2)", "free hands"},
+        {"Line 5", "line"},               {"Wide line", "wide line"}, {"quick Reload", "quick Reload"}};
+    for (const auto& [property, name] : cases) {
+        EXPECT_EQ(propertyName(property), name) << property;
+    }
+    EXPECT_THAT(propertiesOf("Analog, sniper (1,000 ft.), unwieldy"),
+                ElementsAre("Analog", "sniper (1,000 ft.)", "unwieldy"));
+}
+
+TEST(ConformanceEngine, PropertyRulesCatchAStrayCapitalAndAMiscount) {
+    const ItemTable specials = columnOf({"analog, unwieldy", "Line, unwieldy", "-", "Analog, Unwieldy", "boost 1d4"});
+    EXPECT_THAT(propertyCase(0, {0, 0}).breaches(specials), ElementsAre("row 3: \"Analog, Unwieldy\"",
+                                                                        "row 4: \"boost 1d4\""));
+    EXPECT_THAT(propertyCase(0, {0, 4}, 1).breaches(specials), testing::SizeIs(3));
+    const Rule counts = propertyCounts(0, {{"analog", 2}, {"unwieldy", 3}, {"line", 1}, {"boost", 2}}, {"-"});
+    EXPECT_THAT(counts.breaches(specials), ElementsAre("\"boost\" in 1 rows"));
+}
+
+TEST(ConformanceEngine, BlankRulesTellStrayBlanksFromInnerOnes) {
+    const ItemTable cells = columnOf({"a b", " a", "a ", "a  b", ""});
+    EXPECT_THAT(blanksOnlyBetweenWords().breaches(cells), testing::SizeIs(4));
+    EXPECT_THAT(noOuterBlanks().breaches(cells),
+                ElementsAre(HasSubstr("row 1"), HasSubstr("row 2"), HasSubstr("row 4")));
+    EXPECT_THAT(cellText({}).breaches(columnOf({"x", "-", "\t"})), ElementsAre(HasSubstr("row 1"), HasSubstr("row 2")));
+}
+
+TEST(ConformanceEngine, WeaponPagesFollowTheBookOrTheArmCategory) {
+    ItemRow pw(W::cells, "-");
+    pw[W::sourcebook] = "pw";
+    pw[W::sourcepage] = "p.193";
+    ItemRow arm = pw;
+    arm[W::sourcebook] = "arm";
+    arm[W::category] = "Cryo";
+    arm[W::sourcepage] = "p.21";
+    const Rule pages = weaponPages({{"pw", "p.193"}}, {{"Cryo", "p.21"}});
+    EXPECT_THAT(pages.breaches({pw, arm}), IsEmpty());
+    arm[W::sourcepage] = "p.193";
+    EXPECT_THAT(pages.breaches({pw, arm}), ElementsAre("row 1: \"p.193\""));
+}
+
+}  // namespace
+}  // namespace quellarion::conformance
