@@ -1,6 +1,6 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,63 +14,19 @@ namespace {
 using catalogue::ArmorRow;
 using catalogue::ArmorUpgradeRow;
 using catalogue::ItemTable;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::Labels;
+using fixtures::Names;
+using fixtures::namesAt;
 
 constexpr int kHeavy = 1;
 constexpr int kLight = 2;
 constexpr int kUpgrades = 3;
 
-// The armor screen, opened on the real tables.
-class ArmorScreenRows : public testing::Test {
+// The armor screen, opened on the real tables; each choice runs seleccionarArmor.
+class ArmorScreenRows : public fixtures::ScreenRows {
 protected:
-    ArmorScreenRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirArmor();
-    }
-
-    // Each choice runs seleccionarArmor, then the frame ends.
-    void chooseCategory(int category) { f.choose("canvasArmor", 0, category); }
-    void chooseLevel(int level) { f.choose("canvasArmor", 1, level); }
-    void show(int category, int level) {
-        chooseLevel(level);
-        chooseCategory(category);
-    }
-
-    [[nodiscard]] std::vector<std::string> cardNames() const { return f.cardNames("padreArmor"); }
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards("padreArmor")) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreArmor").at(card));
-    }
-
-    FixtureScene f;
+    ArmorScreenRows() : ScreenRows({"canvasArmor", "padreArmor", "Armor", &GameManager::abrirArmor}) {}
 };
-
-std::vector<std::string> numberedCards(std::size_t n) {
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < n; ++k) {
-        names.push_back("Armor" + std::to_string(k));
-    }
-    return names;
-}
-
-// The names of the rows whose level column holds the text, or of every row for "".
-std::vector<std::string> namesAtLevel(const ItemTable& table, std::size_t levelColumn, const std::string& level) {
-    std::vector<std::string> names;
-    for (const auto& row : table) {
-        if (level.empty() || row[levelColumn] == level) {
-            names.emplace_back(row[0]);
-        }
-    }
-    return names;
-}
 
 struct TableCase {
     const char* label;
@@ -92,10 +48,9 @@ TEST_F(ArmorScreenRows, TheHeadingListsEveryRowOfTheChosenTableInStoredOrder) {
     for (const TableCase& c : kTables) {
         SCOPED_TRACE(c.label);
         show(c.category, 0);
-        EXPECT_EQ(cardNames(), numberedCards(c.cards));
-        EXPECT_EQ(shownNames(), namesAtLevel(c.table(), c.levelColumn, ""));
-        EXPECT_EQ(f.cellHeight("padreArmor"), c.cellHeight);
-        EXPECT_EQ(f.listHeight("padreArmor"), static_cast<float>(c.cards) * c.step - 10.0F);
+        expectList(c.cards, c.step);
+        EXPECT_EQ(shownNames(), namesAt(c.table(), c.levelColumn, 0));
+        EXPECT_EQ(cellHeight(), c.cellHeight);
     }
 }
 
@@ -107,9 +62,8 @@ TEST_F(ArmorScreenRows, LevelOneListsExactlyTheRowsOfLevelOne) {
     for (const Case& c : {Case{kTables[1], 4}, Case{kTables[2], 14}}) {
         SCOPED_TRACE(c.table.label);
         show(c.table.category, 1);
-        EXPECT_EQ(cardNames(), numberedCards(c.cards));
-        EXPECT_EQ(shownNames(), namesAtLevel(c.table.table(), c.table.levelColumn, "1"));
-        EXPECT_EQ(f.listHeight("padreArmor"), static_cast<float>(c.cards) * c.table.step - 10.0F);
+        expectList(c.cards, c.table.step);
+        EXPECT_EQ(shownNames(), namesAt(c.table.table(), c.table.levelColumn, 1));
     }
 }
 
@@ -130,7 +84,7 @@ TEST_F(ArmorScreenRows, RowsWithoutALevelOptionShowOnlyUnderTheHeading) {
         std::size_t listed = 0;
         for (int level = 1; level <= 20; ++level) {
             chooseLevel(level);
-            const std::vector<std::string> names = shownNames();
+            const Names names = shownNames();
             EXPECT_EQ(std::count(names.begin(), names.end(), c.name), 0) << "level " << level;
             EXPECT_FALSE(names.empty()) << "level " << level;
             listed += names.size();
@@ -143,14 +97,14 @@ TEST_F(ArmorScreenRows, RowsWithoutALevelOptionShowOnlyUnderTheHeading) {
 // clear removes the other kind's cards since they bear the same prefix.
 TEST_F(ArmorScreenRows, SwitchingBetweenUpgradesAndArmorSwitchesTheCellHeight) {
     show(kUpgrades, 0);
-    EXPECT_EQ(f.cellHeight("padreArmor"), 700.0F);
+    EXPECT_EQ(cellHeight(), 700.0F);
     chooseCategory(kHeavy);
-    EXPECT_EQ(f.cellHeight("padreArmor"), 1300.0F);
-    EXPECT_EQ(cardNames(), numberedCards(82));
-    EXPECT_EQ(shownNames(), namesAtLevel(catalogue::heavyArmorTable(), ArmorRow::level, ""));
+    EXPECT_EQ(cellHeight(), 1300.0F);
+    EXPECT_EQ(cardNames(), numberedNames(82));
+    EXPECT_EQ(shownNames(), namesAt(catalogue::heavyArmorTable(), ArmorRow::level, 0));
     chooseCategory(kUpgrades);
-    EXPECT_EQ(f.cellHeight("padreArmor"), 700.0F);
-    EXPECT_EQ(shownNames(), namesAtLevel(catalogue::armorUpgradesTable(), ArmorUpgradeRow::level, ""));
+    EXPECT_EQ(cellHeight(), 700.0F);
+    EXPECT_EQ(shownNames(), namesAt(catalogue::armorUpgradesTable(), ArmorUpgradeRow::level, 0));
 }
 
 // The card shows every cell as stored; the source line comes last although its cells stand

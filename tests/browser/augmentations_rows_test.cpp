@@ -1,4 +1,4 @@
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,33 +10,24 @@
 namespace quellarion::browser {
 namespace {
 
-using fixtures::FixtureScene;
-using Texts = std::vector<std::string>;
+using fixtures::Labels;
+using fixtures::Names;
 
 constexpr int kTypeSelector = 0;
 constexpr int kLevelSelector = 1;
-const Texts kTypeOptions{"Type", "-", "Biotech", "Cybernetic", "Magitech", "Necrograft"};
+constexpr float kCardStep = 710;
+const Names kTypeOptions{"Type", "-", "Biotech", "Cybernetic", "Magitech", "Necrograft"};
 
-float heightOf(std::size_t cards) { return static_cast<float>(cards) * 710 - 10; }
-
-struct AugmentationsScreen : testing::Test {
-    AugmentationsScreen() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirAumentos();
-    }
-    // Level first, then type: each choice runs crearAumentos and ends the frame.
-    void filter(int type, int level) {
-        f.choose("canvasAumento", kLevelSelector, level);
-        f.choose("canvasAumento", kTypeSelector, type);
-    }
-    FixtureScene f;  // the real literal tables
+// The augmentations screen on the real literal tables; show(type, level) runs crearAumentos
+// on each choice and ends the frame.
+struct AugmentationsScreen : fixtures::ScreenRows {
+    AugmentationsScreen() : ScreenRows({"canvasAumento", "padreAumento", "Aumento", &GameManager::abrirAumentos}) {}
 };
 
 TEST_F(AugmentationsScreen, TypeSelectorHoldsTheSortedTypesOnceAfterEveryOpening) {
     EXPECT_EQ(f.selector("canvasAumento", kTypeSelector).options(), kTypeOptions);
 
-    f.choose("canvasAumento", kTypeSelector, 4);  // "Magitech"
+    chooseCategory(4);  // "Magitech"
     ASSERT_EQ(f.cards("padreAumento").size(), 40U);
     int notifications = 0;
     f.selector("canvasAumento", kTypeSelector).onValueChanged([&notifications] { ++notifications; });
@@ -57,43 +48,34 @@ TEST_F(AugmentationsScreen, TypeSelectorHoldsTheSortedTypesOnceAfterEveryOpening
 }
 
 TEST_F(AugmentationsScreen, BothHeadingsListEveryRowInTableOrder) {
-    filter(0, 0);
-    std::vector<std::string> expected;
-    for (int k = 0; k < 276; ++k) {
-        expected.push_back("Aumento" + std::to_string(k));
-    }
-    EXPECT_EQ(f.cardNames("padreAumento"), expected);
-    EXPECT_EQ(f.listHeight("padreAumento"), heightOf(276));
+    show(0, 0);
+    expectList(276, kCardStep);
 }
 
-struct FilterCase {
-    const char* what;
-    int type;
-    int level;
-    std::size_t cards;
-};
-
 TEST_F(AugmentationsScreen, TypeAndLevelTogetherSelectTheirRows) {
-    const FilterCase cases[] = {
+    const struct {
+        const char* what;
+        int type;
+        int level;
+        std::size_t cards;
+    } cases[] = {
         {"Necrograft at the level heading", 5, 0, 117},
         {"\"-\" at level 7", 1, 7, 1},
         {"Cybernetic at level 20", 3, 20, 0},
         {"the type heading at level 1", 0, 1, 30},
     };
-    for (const FilterCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        filter(c.type, c.level);
-        EXPECT_EQ(f.cards("padreAumento").size(), c.cards);
-        EXPECT_EQ(f.listHeight("padreAumento"), heightOf(c.cards));
+        show(c.type, c.level);
+        expectList(c.cards, kCardStep);
     }
 }
 
 TEST_F(AugmentationsScreen, TheUntypedRowAtLevelSevenIsTheOnlyCard) {
-    filter(1, 7);
-    ASSERT_EQ(f.cardNames("padreAumento"), Texts{"Aumento0"});
-    EXPECT_THAT(FixtureScene::labelTexts(*f.cards("padreAumento")[0]),
-                testing::ElementsAre("Interface socket - hardened", "Cost: 5,900", "Level: 7", "Special: -",
-                                     "System: -", "Type: -", "c6: crb - p.212"));
+    show(1, 7);
+    ASSERT_EQ(cardNames(), Names{"Aumento0"});
+    EXPECT_THAT(labelsOf(0), testing::ElementsAre("Interface socket - hardened", "Cost: 5,900", "Level: 7",
+                                                  "Special: -", "System: -", "Type: -", "c6: crb - p.212"));
 }
 
 // "Gill sheath" (crb, Biotech, level 1) passes exactly when each selector shows its value
@@ -106,23 +88,18 @@ TEST_F(AugmentationsScreen, GillSheathPassesOnItsTypeAndLevelOrTheHeadings) {
     } cases[] = {{2, 1, true}, {0, 1, true}, {2, 0, true}, {0, 0, true}, {3, 1, false}, {2, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + ", level " + std::to_string(c.level));
-        filter(c.type, c.level);
-        Texts names;
-        for (const scene::Object* card : f.cards("padreAumento")) {
-            names.push_back(FixtureScene::labelTexts(*card).at(0));
-        }
+        show(c.type, c.level);
+        const Names names = shownNames();
         EXPECT_EQ(std::find(names.begin(), names.end(), "Gill sheath") != names.end(), c.listed);
     }
 }
 
-struct LabelCase {
-    std::size_t row;
-    Texts labels;
-};
-
 TEST_F(AugmentationsScreen, CardsShowEveryCellOfTheNamedRows) {
-    filter(0, 0);
-    const LabelCase cases[] = {
+    show(0, 0);
+    const struct {
+        std::size_t row;
+        Labels labels;
+    } cases[] = {
         {0, {"Adaptive Biochains", "Cost: Varies", "Level: 3", "Special: -", "System: Varies", "Type: Biotech",
              "c6: crb - p.211"}},
         {22, {"Gill sheath", "Cost: 95", "Level: 1", "Special: -", "System: Lungs", "Type: Biotech",
@@ -134,11 +111,10 @@ TEST_F(AugmentationsScreen, CardsShowEveryCellOfTheNamedRows) {
         {275, {"X-legs - climbing (N)", "Cost: 32,040", "Level: 12", "Special: -", "System: All legs and feet",
                "Type: Cybernetic", "c6: arm - p.89"}},
     };
-    const auto cards = f.cards("padreAumento");
-    ASSERT_EQ(cards.size(), 276U);
-    for (const LabelCase& c : cases) {
+    ASSERT_EQ(f.cards("padreAumento").size(), 276U);
+    for (const auto& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
-        EXPECT_EQ(FixtureScene::labelTexts(*cards[c.row]), c.labels);
+        EXPECT_EQ(labelsOf(c.row), c.labels);
     }
 }
 

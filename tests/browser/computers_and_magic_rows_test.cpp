@@ -1,87 +1,18 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quellarion::browser {
 namespace {
 
 using catalogue::ItemTable;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
-
-std::vector<std::string> numberedCards(const std::string& prefix, std::size_t n) {
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < n; ++k) {
-        names.push_back(prefix + std::to_string(k));
-    }
-    return names;
-}
-
-std::vector<std::string> namesOf(const ItemTable& table) {
-    std::vector<std::string> names;
-    for (const auto& row : table) {
-        names.emplace_back(row.front());
-    }
-    return names;
-}
-
-// One screen with two card kinds sharing its list, opened on the real tables.
-class ScreenRows : public testing::Test {
-protected:
-    ScreenRows(std::string panel, std::string container, void (GameManager::*open)())
-        : panel_(std::move(panel)), container_(std::move(container)) {
-        f.startUp();
-        f.manager->abrirMenu();
-        (f.manager.get()->*open)();
-    }
-
-    // Each choice runs the screen's select operation, then the frame ends.
-    void show(int category, int level) {
-        f.choose(panel_, 1, level);
-        f.choose(panel_, 0, category);
-    }
-    void chooseCategory(int category) { f.choose(panel_, 0, category); }
-
-    [[nodiscard]] std::vector<std::string> cardNames() const { return f.cardNames(container_); }
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards(container_)) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards(container_).at(card));
-    }
-    [[nodiscard]] float listHeight() const { return f.listHeight(container_); }
-    [[nodiscard]] float cellHeight() const { return f.cellHeight(container_); }
-
-    // The levels (0 the heading) at which the named row gets a card.
-    std::vector<int> levelsShowing(int category, const std::string& name) {
-        std::vector<int> levels;
-        for (int level = 0; level <= 20; ++level) {
-            show(category, level);
-            for (const std::string& shown : shownNames()) {
-                if (shown == name) {
-                    levels.push_back(level);
-                }
-            }
-        }
-        return levels;
-    }
-
-    FixtureScene f;
-
-private:
-    std::string panel_;
-    std::string container_;
-};
+using fixtures::Labels;
+using fixtures::namesOf;
 
 // ------------------------------------------------------------------------------------------ computers
 
@@ -90,24 +21,24 @@ constexpr int kModules = 2;
 constexpr int kUpgrades = 3;
 constexpr int kCountermeasures = 4;
 
-class ComputersScreenRows : public ScreenRows {
+// Computers and their add-ons share one list, opened on the real tables.
+class ComputersScreenRows : public fixtures::ScreenRows {
 protected:
-    ComputersScreenRows() : ScreenRows("canvasComputer", "padreComputer", &GameManager::abrirComputer) {}
+    ComputersScreenRows()
+        : ScreenRows({"canvasComputer", "padreComputer", "Computer", &GameManager::abrirComputer}) {}
 };
 
 TEST_F(ComputersScreenRows, TheHeadingListsEveryComputerInStoredOrder) {
     show(kComputers, 0);
-    EXPECT_EQ(cardNames(), numberedCards("Computer", 10));
+    expectList(10, 510);
     EXPECT_EQ(shownNames(), namesOf(catalogue::computersTable()));
     EXPECT_EQ(cellHeight(), 500.0F);
-    EXPECT_EQ(listHeight(), 10 * 510 - 10);
 }
 
 TEST_F(ComputersScreenRows, ALevelListsOnlyItsComputers) {
     show(kComputers, 3);
-    EXPECT_EQ(cardNames(), numberedCards("Computer", 1));
+    expectList(1, 510);
     EXPECT_EQ(shownNames(), Labels{"Computer Tier 2"});
-    EXPECT_EQ(listHeight(), 500.0F);
     for (int even = 2; even <= 20; even += 2) {
         SCOPED_TRACE(even);
         show(kComputers, even);
@@ -131,10 +62,9 @@ TEST_F(ComputersScreenRows, AddOnsAreListedInFullAtEveryLevel) {
         for (int level = 0; level <= 20; ++level) {
             SCOPED_TRACE(std::string(c.label) + " at level " + std::to_string(level));
             show(c.category, level);
-            EXPECT_EQ(cardNames(), numberedCards("Computer", c.cards));
+            expectList(c.cards, 310);
             EXPECT_EQ(shownNames(), namesOf(c.table()));
             EXPECT_EQ(cellHeight(), 300.0F);
-            EXPECT_EQ(listHeight(), static_cast<float>(c.cards) * 310 - 10);
         }
     }
 }
@@ -172,7 +102,7 @@ TEST_F(ComputersScreenRows, CardsShowTheirRowsCellsUnchanged) {
 }
 
 TEST_F(ComputersScreenRows, TheFirstTierShowsAtTheHeadingAndLevelOneOnly) {
-    EXPECT_EQ(levelsShowing(kComputers, "Computer Tier 1"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(levelsListing(kComputers, "Computer Tier 1", 0), (std::vector<int>{0, 1}));
 }
 
 // ------------------------------------------------------------------------------------------ magic
@@ -181,34 +111,38 @@ constexpr int kMagicItems = 1;
 constexpr int kSpellGems = 2;
 constexpr int kSpellAmpoules = 3;
 
-class MagicScreenRows : public ScreenRows {
+// Magic items and spell rows share one list, opened on the real tables.
+class MagicScreenRows : public fixtures::ScreenRows {
 protected:
-    MagicScreenRows() : ScreenRows("canvasMagic", "padreMagic", &GameManager::abrirMagic) {}
+    MagicScreenRows() : ScreenRows({"canvasMagic", "padreMagic", "Magic", &GameManager::abrirMagic}) {}
 };
 
-TEST_F(MagicScreenRows, TheHeadingListsEveryMagicItemInStoredOrder) {
-    show(kMagicItems, 0);
-    EXPECT_EQ(cardNames(), numberedCards("Magic", 136));
-    EXPECT_EQ(shownNames(), namesOf(catalogue::magicItemsTable()));
-    EXPECT_EQ(cellHeight(), 700.0F);
-    EXPECT_EQ(listHeight(), 96550.0F);
-}
-
 // Spell gem cards come from the miscellaneous screen's six-column template, five labels each.
-TEST_F(MagicScreenRows, TheHeadingListsEverySpellGemOnTheSixColumnTemplate) {
-    show(kSpellGems, 0);
-    EXPECT_EQ(cardNames(), numberedCards("Magic", 7));
-    EXPECT_EQ(shownNames(), namesOf(catalogue::spellGemsTable()));
-    EXPECT_EQ(labelsOf(0).size(), 5U);
-    EXPECT_EQ(cellHeight(), 500.0F);
-    EXPECT_EQ(listHeight(), 3560.0F);
+TEST_F(MagicScreenRows, TheHeadingListsEveryRowOfTheChosenTableInStoredOrder) {
+    struct Case {
+        const char* label;
+        int category;
+        ItemTable (*table)();
+        std::size_t cards;
+        std::size_t labelsPerCard;
+        float cellHeight;
+    };
+    const Case cases[] = {{"magic items", kMagicItems, catalogue::magicItemsTable, 136, 7, 700.0F},
+                          {"spell gems", kSpellGems, catalogue::spellGemsTable, 7, 5, 500.0F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        show(c.category, 0);
+        expectList(c.cards, c.cellHeight + 10);
+        EXPECT_EQ(shownNames(), namesOf(c.table()));
+        EXPECT_EQ(labelsOf(0).size(), c.labelsPerCard);
+        EXPECT_EQ(cellHeight(), c.cellHeight);
+    }
 }
 
 TEST_F(MagicScreenRows, ALevelListsOnlyItsSpellRows) {
     show(kSpellAmpoules, 2);
-    EXPECT_EQ(cardNames(), numberedCards("Magic", 1));
+    expectList(1, 510);
     EXPECT_EQ(shownNames(), Labels{"Spell Ampoule (Level 0)"});
-    EXPECT_EQ(listHeight(), 500.0F);
     show(kSpellGems, 3);
     EXPECT_TRUE(cardNames().empty());
     EXPECT_EQ(listHeight(), -10.0F);
@@ -222,15 +156,14 @@ TEST_F(MagicScreenRows, LevelsOneNineteenAndTwentyListTheirMagicItems) {
     for (const Case& c : {Case{1, 6}, Case{19, 1}, Case{20, 6}}) {
         SCOPED_TRACE(c.level);
         show(kMagicItems, c.level);
-        EXPECT_EQ(cardNames(), numberedCards("Magic", c.cards));
-        EXPECT_EQ(listHeight(), static_cast<float>(c.cards) * 710 - 10);
+        expectList(c.cards, 710);
     }
 }
 
 TEST_F(MagicScreenRows, SwitchingFromItemsToGemsSwitchesTheCellHeight) {
     show(kMagicItems, 0);
     chooseCategory(kSpellGems);
-    EXPECT_EQ(cardNames(), numberedCards("Magic", 7));
+    EXPECT_EQ(cardNames(), numberedNames(7));
     EXPECT_EQ(cellHeight(), 500.0F);
 }
 
@@ -262,7 +195,7 @@ TEST_F(MagicScreenRows, CardsShowTheirRowsCellsUnchanged) {
 }
 
 TEST_F(MagicScreenRows, TheFirstSpellGemShowsAtTheHeadingAndLevelOneOnly) {
-    EXPECT_EQ(levelsShowing(kSpellGems, "Spell Gem (Level 0)"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(levelsListing(kSpellGems, "Spell Gem (Level 0)", 0), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

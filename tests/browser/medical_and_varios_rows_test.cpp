@@ -1,101 +1,19 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quellarion::browser {
 namespace {
 
 using catalogue::ItemTable;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
-
-// A two-selector screen opened on the real tables: selector 0 picks the table, selector 1
-// the level, and each choice runs the screen's select operation, then the frame ends.
-class TwoSelectorScreen : public testing::Test {
-protected:
-    TwoSelectorScreen(std::string panel, std::string container, std::string prefix)
-        : panel_(std::move(panel)), container_(std::move(container)), prefix_(std::move(prefix)) {
-        f.startUp();
-        f.manager->abrirMenu();
-    }
-
-    void chooseCategory(int category) { f.choose(panel_, 0, category); }
-    void chooseLevel(int level) { f.choose(panel_, 1, level); }
-    void show(int category, int level) {
-        chooseLevel(level);
-        chooseCategory(category);
-    }
-
-    [[nodiscard]] std::vector<std::string> cardNames() const { return f.cardNames(container_); }
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards(container_)) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards(container_).at(card));
-    }
-    [[nodiscard]] Labels labelsOfCardNamed(const std::string& name) const {
-        for (const scene::Object* card : f.cards(container_)) {
-            Labels labels = FixtureScene::labelTexts(*card);
-            if (labels.front() == name) {
-                return labels;
-            }
-        }
-        return {};
-    }
-    [[nodiscard]] std::vector<std::string> numberedCards(std::size_t n) const {
-        std::vector<std::string> names;
-        for (std::size_t k = 0; k < n; ++k) {
-            names.push_back(prefix_ + std::to_string(k));
-        }
-        return names;
-    }
-    [[nodiscard]] float listHeight() const { return f.listHeight(container_); }
-    [[nodiscard]] float cellHeight() const { return f.cellHeight(container_); }
-
-    // The levels, 1 to 20, at which a card of this name is listed.
-    [[nodiscard]] std::vector<int> levelsListing(int category, const std::string& name) {
-        std::vector<int> levels;
-        for (int level = 1; level <= 20; ++level) {
-            show(category, level);
-            const std::vector<std::string> names = shownNames();
-            if (std::find(names.begin(), names.end(), name) != names.end()) {
-                levels.push_back(level);
-            }
-        }
-        return levels;
-    }
-
-    FixtureScene f;
-
-private:
-    std::string panel_;
-    std::string container_;
-    std::string prefix_;
-};
-
-// The names of the rows whose level column holds the text, or of every row for "".
-std::vector<std::string> namesAtLevel(const ItemTable& table, std::size_t levelColumn, const std::string& level) {
-    std::vector<std::string> names;
-    for (const auto& row : table) {
-        if (level.empty() || row[levelColumn] == level) {
-            names.emplace_back(row[0]);
-        }
-    }
-    return names;
-}
-
-std::string levelText(int level) { return level == 0 ? "" : std::to_string(level); }
+using fixtures::Labels;
+using fixtures::namesAt;
 
 struct ListCase {
     const char* label;
@@ -105,7 +23,22 @@ struct ListCase {
     std::size_t levelColumn;
     std::size_t cards;
     float cellHeight;
-    float listHeight;
+};
+
+// A screen whose two card kinds share one list; the grid stands the cards 10 units apart.
+class TwoKindScreenRows : public fixtures::ScreenRows {
+protected:
+    using ScreenRows::ScreenRows;
+
+    void expectLists(std::span<const ListCase> cases) {
+        for (const ListCase& c : cases) {
+            SCOPED_TRACE(c.label);
+            show(c.category, c.level);
+            expectList(c.cards, c.cellHeight + 10);
+            EXPECT_EQ(shownNames(), namesAt(c.table(), c.levelColumn, c.level));
+            EXPECT_EQ(cellHeight(), c.cellHeight);
+        }
+    }
 };
 
 // ------------------------------------------------------------------------------------------ medicinal/hybrid
@@ -113,33 +46,22 @@ struct ListCase {
 constexpr int kMedicalGear = 1;
 constexpr int kHybridItems = 2;
 
-class MedicalScreenRows : public TwoSelectorScreen {
+class MedicalScreenRows : public TwoKindScreenRows {
 protected:
-    MedicalScreenRows() : TwoSelectorScreen("canvasMedicalHibri", "padreMedicalHibri", "MedicalHibri") {
-        f.manager->abrirMedical();
-    }
+    MedicalScreenRows()
+        : TwoKindScreenRows({"canvasMedicalHibri", "padreMedicalHibri", "MedicalHibri", &GameManager::abrirMedical}) {}
 };
 
 TEST_F(MedicalScreenRows, EachTableAndLevelListsItsRowsInStoredOrder) {
     using catalogue::CoreRow;
     using catalogue::MedicalGearRow;
     const ListCase cases[] = {
-        {"medical gear, heading", kMedicalGear, 0, catalogue::medicalGearTable, MedicalGearRow::level, 5, 700.0F,
-         3540.0F},
-        {"medical gear, level 5", kMedicalGear, 5, catalogue::medicalGearTable, MedicalGearRow::level, 2, 700.0F,
-         1410.0F},
-        {"hybrid items, heading", kHybridItems, 0, catalogue::hybridItemsTable, CoreRow::level, 93, 500.0F,
-         93 * 510 - 10},
-        {"hybrid items, level 18", kHybridItems, 18, catalogue::hybridItemsTable, CoreRow::level, 0, 500.0F, -10.0F},
+        {"medical gear, heading", kMedicalGear, 0, catalogue::medicalGearTable, MedicalGearRow::level, 5, 700.0F},
+        {"medical gear, level 5", kMedicalGear, 5, catalogue::medicalGearTable, MedicalGearRow::level, 2, 700.0F},
+        {"hybrid items, heading", kHybridItems, 0, catalogue::hybridItemsTable, CoreRow::level, 93, 500.0F},
+        {"hybrid items, level 18", kHybridItems, 18, catalogue::hybridItemsTable, CoreRow::level, 0, 500.0F},
     };
-    for (const ListCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        show(c.category, c.level);
-        EXPECT_EQ(cardNames(), numberedCards(c.cards));
-        EXPECT_EQ(shownNames(), namesAtLevel(c.table(), c.levelColumn, levelText(c.level)));
-        EXPECT_EQ(cellHeight(), c.cellHeight);
-        EXPECT_EQ(listHeight(), c.listHeight);
-    }
+    expectLists(cases);
 }
 
 // The builders write their own captions over the template's, except on the source line.
@@ -156,7 +78,7 @@ TEST_F(MedicalScreenRows, CardsCarryTheCodedCaptions) {
 }
 
 TEST_F(MedicalScreenRows, MedpatchIsListedAtLevelOneAlone) {
-    EXPECT_EQ(levelsListing(kMedicalGear, "Medpatch"), std::vector<int>{1});
+    EXPECT_EQ(levelsListing(kMedicalGear, "Medpatch", 1), std::vector<int>{1});
 }
 
 // Both card kinds share one grid and one prefix: each build sets the cell height for its own
@@ -166,11 +88,11 @@ TEST_F(MedicalScreenRows, SwitchingTablesReplacesTheCardsAndTheCellHeight) {
     EXPECT_EQ(cellHeight(), 500.0F);
     chooseCategory(kMedicalGear);
     EXPECT_EQ(cellHeight(), 700.0F);
-    EXPECT_EQ(cardNames(), numberedCards(5));
-    EXPECT_EQ(shownNames(), namesAtLevel(catalogue::medicalGearTable(), catalogue::MedicalGearRow::level, ""));
+    EXPECT_EQ(cardNames(), numberedNames(5));
+    EXPECT_EQ(shownNames(), namesAt(catalogue::medicalGearTable(), catalogue::MedicalGearRow::level, 0));
     chooseCategory(kHybridItems);
     EXPECT_EQ(cellHeight(), 500.0F);
-    EXPECT_EQ(cardNames(), numberedCards(93));
+    EXPECT_EQ(cardNames(), numberedNames(93));
 }
 
 // ------------------------------------------------------------------------------------------ miscellaneous
@@ -180,32 +102,34 @@ constexpr int kDrugs = 2;
 constexpr int kPersonal = 3;
 constexpr int kSerum = 4;
 constexpr int kTrade = 5;
+// Column 3 is the level in all three layouts of the screen.
+constexpr std::size_t kLevel = 3;
 
-class VariosScreenRows : public TwoSelectorScreen {
+class VariosScreenRows : public TwoKindScreenRows {
 protected:
-    VariosScreenRows() : TwoSelectorScreen("canvasVarios", "padreVarios", "Varios") { f.manager->abrirVarios(); }
+    VariosScreenRows() : TwoKindScreenRows({"canvasVarios", "padreVarios", "Varios", &GameManager::abrirVarios}) {}
+
+    [[nodiscard]] Labels labelsOfCardNamed(const std::string& name) const {
+        for (const Labels& labels : everyCardsLabels()) {
+            if (labels.front() == name) {
+                return labels;
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(VariosScreenRows, EachTableAndLevelListsItsRowsInStoredOrder) {
-    // Column 3 is the level in all three layouts of the screen.
-    constexpr std::size_t kLevel = 3;
     const ListCase cases[] = {
-        {"food and drinks, heading", kFood, 0, catalogue::foodAndDrinksTable, kLevel, 7, 600.0F, 7 * 610 - 10},
-        {"food and drinks, level 2", kFood, 2, catalogue::foodAndDrinksTable, kLevel, 0, 600.0F, -10.0F},
-        {"personal items, level 1", kPersonal, 1, catalogue::personalItemsTable, kLevel, 50, 600.0F, 50 * 610 - 10},
-        {"drugs and poisons, level 1", kDrugs, 1, catalogue::drugsAndPoisonsTable, kLevel, 8, 500.0F, 8 * 510 - 10},
-        {"healing serum, heading", kSerum, 0, catalogue::healingSerumTable, kLevel, 3, 500.0F, 3 * 510 - 10},
-        {"healing serum, level 5", kSerum, 5, catalogue::healingSerumTable, kLevel, 1, 500.0F, 500.0F},
-        {"trade goods, level 2", kTrade, 2, catalogue::tradeGoodsTable, kLevel, 2, 500.0F, 2 * 510 - 10},
+        {"food and drinks, heading", kFood, 0, catalogue::foodAndDrinksTable, kLevel, 7, 600.0F},
+        {"food and drinks, level 2", kFood, 2, catalogue::foodAndDrinksTable, kLevel, 0, 600.0F},
+        {"personal items, level 1", kPersonal, 1, catalogue::personalItemsTable, kLevel, 50, 600.0F},
+        {"drugs and poisons, level 1", kDrugs, 1, catalogue::drugsAndPoisonsTable, kLevel, 8, 500.0F},
+        {"healing serum, heading", kSerum, 0, catalogue::healingSerumTable, kLevel, 3, 500.0F},
+        {"healing serum, level 5", kSerum, 5, catalogue::healingSerumTable, kLevel, 1, 500.0F},
+        {"trade goods, level 2", kTrade, 2, catalogue::tradeGoodsTable, kLevel, 2, 500.0F},
     };
-    for (const ListCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        show(c.category, c.level);
-        EXPECT_EQ(cardNames(), numberedCards(c.cards));
-        EXPECT_EQ(shownNames(), namesAtLevel(c.table(), c.levelColumn, levelText(c.level)));
-        EXPECT_EQ(cellHeight(), c.cellHeight);
-        EXPECT_EQ(listHeight(), c.listHeight);
-    }
+    expectLists(cases);
 }
 
 // Labels follow column positions: a drug card shows its cost where a serum card shows its
@@ -228,8 +152,8 @@ TEST_F(VariosScreenRows, CardsShowTheirCellsByColumnPosition) {
 }
 
 TEST_F(VariosScreenRows, FirstRowsAreListedAtLevelOneAlone) {
-    EXPECT_EQ(levelsListing(kDrugs, "Analgesic (Tier 1)"), std::vector<int>{1});
-    EXPECT_EQ(levelsListing(kSerum, "Serum Of Healing Mk 1"), std::vector<int>{1});
+    EXPECT_EQ(levelsListing(kDrugs, "Analgesic (Tier 1)", 1), std::vector<int>{1});
+    EXPECT_EQ(levelsListing(kSerum, "Serum Of Healing Mk 1", 1), std::vector<int>{1});
 }
 
 TEST_F(VariosScreenRows, SwitchingBetweenCardKindsSwitchesTheCellHeight) {
@@ -237,11 +161,11 @@ TEST_F(VariosScreenRows, SwitchingBetweenCardKindsSwitchesTheCellHeight) {
     EXPECT_EQ(cellHeight(), 600.0F);
     chooseCategory(kDrugs);
     EXPECT_EQ(cellHeight(), 500.0F);
-    EXPECT_EQ(cardNames(), numberedCards(52));
-    EXPECT_EQ(shownNames(), namesAtLevel(catalogue::drugsAndPoisonsTable(), 3, ""));
+    EXPECT_EQ(cardNames(), numberedNames(52));
+    EXPECT_EQ(shownNames(), namesAt(catalogue::drugsAndPoisonsTable(), kLevel, 0));
     chooseCategory(kFood);
     EXPECT_EQ(cellHeight(), 600.0F);
-    EXPECT_EQ(shownNames(), namesAtLevel(catalogue::foodAndDrinksTable(), 3, ""));
+    EXPECT_EQ(shownNames(), namesAt(catalogue::foodAndDrinksTable(), kLevel, 0));
 }
 
 }  // namespace

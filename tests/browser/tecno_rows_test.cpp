@@ -1,5 +1,5 @@
-#include "fixture_scene.h"
 #include "scene/lookup.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,44 +10,26 @@
 namespace quellarion::browser {
 namespace {
 
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::Labels;
+using fixtures::Names;
 
-// The technological items screen, opened on the real table.
-class TecnoScreenRows : public testing::Test {
+constexpr float kCardStep = 1210;
+
+// The technological items screen, opened on the real table. Its only selector is the level
+// selector; choosing on it runs crearTecno, then the frame ends.
+class TecnoScreenRows : public fixtures::ScreenRows {
 protected:
-    TecnoScreenRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirTecno();
-    }
-
-    // Chooses a level on the screen's only selector; its bound builder runs, then the frame ends.
-    void chooseLevel(int level) { f.choose("canvasTecno", 0, level); }
-
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreTecno").at(card));
-    }
-
-    [[nodiscard]] std::vector<Labels> everyCardsLabels() const {
-        std::vector<Labels> all;
-        for (const scene::Object* card : f.cards("padreTecno")) {
-            all.push_back(FixtureScene::labelTexts(*card));
-        }
-        return all;
-    }
-
-    FixtureScene f;
+    TecnoScreenRows()
+        : ScreenRows({.panel = "canvasTecno",
+                      .container = "padreTecno",
+                      .prefix = "Tecno",
+                      .open = &GameManager::abrirTecno,
+                      .levelSelector = 0}) {}
 };
 
 TEST_F(TecnoScreenRows, TheHeadingListsEveryRowInTableOrder) {
     chooseLevel(0);
-    std::vector<std::string> expected;
-    for (int k = 0; k < 152; ++k) {
-        expected.push_back("Tecno" + std::to_string(k));
-    }
-    EXPECT_EQ(f.cardNames("padreTecno"), expected);
-    EXPECT_EQ(f.listHeight("padreTecno"), 152 * 1210 - 10);
+    expectList(152, kCardStep);
     EXPECT_EQ(labelsOf(151).front(), "Water Purifier");
 }
 
@@ -84,22 +66,16 @@ TEST_F(TecnoScreenRows, EachLevelListsItsRows) {
     for (int level = 1; level <= 20; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         chooseLevel(level);
-        const std::size_t cards = f.cards("padreTecno").size();
-        EXPECT_EQ(cards, cardsPerLevel[level]);
-        EXPECT_EQ(f.listHeight("padreTecno"), static_cast<float>(cards) * 1210 - 10);
-        bool zipstick = false;
-        for (const Labels& labels : everyCardsLabels()) {
-            EXPECT_EQ(labels.at(8), "c8: " + std::to_string(level));
-            zipstick = zipstick || labels.front() == "Zipstick";
-        }
-        EXPECT_EQ(zipstick, level == 1);
+        expectList(cardsPerLevel[level], kCardStep);
+        expectEveryCardShows(8, "c8: " + std::to_string(level));
+        const Names names = shownNames();
+        EXPECT_EQ(std::find(names.begin(), names.end(), "Zipstick") != names.end(), level == 1);
     }
 }
 
 TEST_F(TecnoScreenRows, LevelNineteenHasOneCard) {
     chooseLevel(19);
-    EXPECT_EQ(f.cardNames("padreTecno"), std::vector<std::string>{"Tecno0"});
-    EXPECT_EQ(f.listHeight("padreTecno"), 1200);
+    expectList(1, kCardStep);
     EXPECT_EQ(labelsOf(0).front(), "Hazard Ward Generator (Level 19)");
 }
 
@@ -118,14 +94,14 @@ TEST_F(TecnoScreenRows, ItsOnlySelectorIsTheLevelSelector) {
 // A second build destroys the first one's cards, even within one frame.
 TEST_F(TecnoScreenRows, BuildingTwiceGivesTheSameList) {
     chooseLevel(1);
-    const std::vector<std::string> names = f.cardNames("padreTecno");
+    const Names names = cardNames();
     const std::vector<Labels> labels = everyCardsLabels();
     f.manager->crearTecno();
     f.manager->crearTecno();
     f.scene.endFrame();
-    EXPECT_EQ(f.cardNames("padreTecno"), names);
+    EXPECT_EQ(cardNames(), names);
     EXPECT_EQ(everyCardsLabels(), labels);
-    EXPECT_EQ(f.listHeight("padreTecno"), 33 * 1210 - 10);
+    EXPECT_EQ(listHeight(), 33 * kCardStep - 10);
 }
 
 }  // namespace

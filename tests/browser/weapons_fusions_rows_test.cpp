@@ -1,75 +1,31 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quellarion::browser {
 namespace {
 
 using catalogue::FusionRow;
 using catalogue::WeaponRow;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::kWeaponCardStep;
+using fixtures::Labels;
+using fixtures::Names;
+using fixtures::namesAt;
 
 constexpr int kCrystals = 9;
 constexpr int kAccessories = 12;
 constexpr int kFusions = 13;
-constexpr int kCardStep = 1510;
 
 // The weapons screen, opened on the real tables.
-class WeaponsFusionsRows : public testing::Test {
+class WeaponsFusionsRows : public fixtures::ScreenRows {
 protected:
-    WeaponsFusionsRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirWeapon();
-    }
-
-    // Chooses the level, then the category; the second choice builds the list.
-    void show(int category, int level) {
-        f.choose("canvasWeapons", 1, level);
-        f.choose("canvasWeapons", 0, category);
-    }
-
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
-    }
-
-    // Label 0 of every card, in list order.
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards("padreWeapon")) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-
-    FixtureScene f;
+    WeaponsFusionsRows() : ScreenRows(fixtures::kWeaponsScreen) {}
 };
-
-std::vector<std::string> cardNames(std::size_t count) {
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < count; ++k) {
-        names.push_back("Arma" + std::to_string(k));
-    }
-    return names;
-}
-
-// A table's names at one level in stored order; level 0 gives every row.
-std::vector<std::string> rowNamesAt(const catalogue::ItemTable& table, std::size_t levelColumn, int level) {
-    std::vector<std::string> names;
-    for (const catalogue::ItemRow& row : table) {
-        if (level == 0 || row[levelColumn] == std::to_string(level)) {
-            names.emplace_back(row[0]);
-        }
-    }
-    return names;
-}
 
 // A fusion card: bulk and level where a weapon card has them, the filler after every other caption.
 Labels fusionCard(const std::string& name, const std::string& level, const std::string& book, const std::string& page) {
@@ -83,8 +39,7 @@ Labels fusionCard(const std::string& name, const std::string& level, const std::
 
 TEST_F(WeaponsFusionsRows, LevelFiveListsItsSixteenFusions) {
     show(kFusions, 5);
-    ASSERT_EQ(f.cardNames("padreWeapon"), cardNames(16));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 16 * kCardStep - 10);
+    ASSERT_TRUE(expectList(16, kWeaponCardStep));
     EXPECT_EQ(labelsOf(0), fusionCard("Apprehending", "5", "pw", "p.194"));
     EXPECT_EQ(labelsOf(0).at(2), "c2:  - ");
     std::size_t card = 0;
@@ -104,17 +59,16 @@ TEST_F(WeaponsFusionsRows, LevelFiveListsItsSixteenFusions) {
 TEST_F(WeaponsFusionsRows, NoFusionStandsAboveLevelTen) {
     show(kFusions, 0);
     for (int level = 11; level <= 20; ++level) {
-        f.choose("canvasWeapons", 1, level);
-        EXPECT_TRUE(f.cards("padreWeapon").empty()) << "level " << level;
-        EXPECT_EQ(f.listHeight("padreWeapon"), -10) << "level " << level;
+        chooseLevel(level);
+        EXPECT_TRUE(cardNames().empty()) << "level " << level;
+        EXPECT_EQ(listHeight(), -10) << "level " << level;
     }
 }
 
 TEST_F(WeaponsFusionsRows, TheHeadingListsAllFusionsInStoredOrder) {
     show(kFusions, 0);
-    ASSERT_EQ(f.cardNames("padreWeapon"), cardNames(85));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 85 * kCardStep - 10);
-    EXPECT_EQ(shownNames(), rowNamesAt(catalogue::fusionSealsTable(), FusionRow::level, 0));
+    ASSERT_TRUE(expectList(85, kWeaponCardStep));
+    EXPECT_EQ(shownNames(), namesAt(catalogue::fusionSealsTable(), FusionRow::level, 0));
     EXPECT_EQ(labelsOf(10), fusionCard("Voidtouched", "7", "aa", "p.67"));
     EXPECT_EQ(labelsOf(11), fusionCard("Anarchic", "2", "crb", "p.191"));
     EXPECT_EQ(labelsOf(81), fusionCard("Temporal disruption", "8", "DS5", "p.39"));
@@ -125,12 +79,11 @@ TEST_F(WeaponsFusionsRows, FusionsReplaceListedWeaponCards) {
     for (const int level : {0, 1}) {
         SCOPED_TRACE("level " + std::to_string(level));
         show(kCrystals, level);
-        ASSERT_FALSE(f.cards("padreWeapon").empty());
-        f.choose("canvasWeapons", 0, kFusions);
-        const std::vector<std::string> fusions = rowNamesAt(catalogue::fusionSealsTable(), FusionRow::level, level);
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(fusions.size()));
+        ASSERT_FALSE(cardNames().empty());
+        chooseCategory(kFusions);
+        const Names fusions = namesAt(catalogue::fusionSealsTable(), FusionRow::level, level);
+        expectList(fusions.size(), kWeaponCardStep);
         EXPECT_EQ(shownNames(), fusions);
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(fusions.size()) * kCardStep - 10);
         EXPECT_EQ(labelsOf(0).at(2), "c2:  - ");
     }
 }
@@ -169,9 +122,8 @@ TEST_F(WeaponsFusionsRows, CrystalsAndAccessoriesAtTheHeadingAndOneLevel) {
         show(c.category, c.level);
         const catalogue::ItemTable table =
             c.category == kCrystals ? catalogue::solarianWeaponCrystalTable() : catalogue::weaponsAccessoriesTable();
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.cards));
-        EXPECT_EQ(shownNames(), rowNamesAt(table, WeaponRow::level, c.level));
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.cards) * kCardStep - 10);
+        expectList(c.cards, kWeaponCardStep);
+        EXPECT_EQ(shownNames(), namesAt(table, WeaponRow::level, c.level));
         EXPECT_EQ(labelsOf(c.card), c.labels);
     }
 }

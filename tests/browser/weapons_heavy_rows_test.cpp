@@ -1,71 +1,32 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quellarion::browser {
 namespace {
 
 using catalogue::WeaponRow;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::kWeaponCardStep;
+using fixtures::Labels;
+using fixtures::Names;
 
 constexpr int kHeavyWeapons = 5;  // the category selector's index of the heavy weapons
 
-// The weapons screen, opened on the real tables.
-class WeaponsHeavyRows : public testing::Test {
+// The weapons screen, opened on the real tables, listing the heavy weapons.
+class WeaponsHeavyRows : public fixtures::ScreenRows {
 protected:
-    WeaponsHeavyRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirWeapon();
-    }
+    WeaponsHeavyRows() : ScreenRows(fixtures::kWeaponsScreen) {}
 
-    // Chooses the level, then the heavy weapons; the second choice builds the list.
-    void show(int level) {
-        f.choose("canvasWeapons", 1, level);
-        f.choose("canvasWeapons", 0, kHeavyWeapons);
-    }
-
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
-    }
-
-    // Label 0 of every card, in list order.
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards("padreWeapon")) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-
-    FixtureScene f;
+    void show(int level) { ScreenRows::show(kHeavyWeapons, level); }
 };
 
 // The table's names at one level in stored order; level 0 gives every row.
-std::vector<std::string> rowNamesAt(int level) {
-    std::vector<std::string> names;
-    for (const catalogue::ItemRow& row : catalogue::heavyWeaponsTable()) {
-        if (level == 0 || row[WeaponRow::level] == std::to_string(level)) {
-            names.emplace_back(row[WeaponRow::name]);
-        }
-    }
-    return names;
-}
-
-std::vector<std::string> cardNames(std::size_t count) {
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < count; ++k) {
-        names.push_back("Arma" + std::to_string(k));
-    }
-    return names;
-}
+Names rowNamesAt(int level) { return fixtures::namesAt(catalogue::heavyWeaponsTable(), WeaponRow::level, level); }
 
 const Labels kStarheartRedStar = {
     "Starheart cannon - red star", "c1: 2", "c2: 40 charges", "c3: Plasma", "c4: 1,300", "c5: blind", "c6: 1d6",
@@ -80,11 +41,10 @@ const Labels kMinelayerMerc = {
 
 TEST_F(WeaponsHeavyRows, TheHeadingListsEveryRowInStoredOrder) {
     show(0);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(187));
+    expectList(187, kWeaponCardStep);
     EXPECT_EQ(shownNames(), rowNamesAt(0));
     EXPECT_EQ(shownNames().front(), "Arcflare emitter - coil");
     EXPECT_EQ(shownNames().back(), "Zero-point freezer - stasis");
-    EXPECT_EQ(f.listHeight("padreWeapon"), 187 * 1510 - 10);
 }
 
 // Labels 1-9 show columns 1-9, labels 10-13 columns 12-15, and the source line comes last.
@@ -113,12 +73,9 @@ TEST_F(WeaponsHeavyRows, EachLevelListsItsRows) {
     for (const Case c : {Case{3, 11}, Case{10, 10}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         show(c.level);
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.cards));
+        expectList(c.cards, kWeaponCardStep);
         EXPECT_EQ(shownNames(), rowNamesAt(c.level));
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.cards) * 1510 - 10);
-        for (std::size_t card = 0; card < c.cards; ++card) {
-            EXPECT_EQ(labelsOf(card).at(8), "c8: " + std::to_string(c.level));
-        }
+        expectEveryCardShows(8, "c8: " + std::to_string(c.level));
     }
 }
 

@@ -1,54 +1,25 @@
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quellarion::browser {
 namespace {
 
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::kWeaponCardStep;
+using fixtures::Labels;
+using fixtures::Names;
 
 constexpr int kLongArms = 6;
-constexpr int kCardStep = 1510;
 
 // The weapons screen, opened on the real tables, listing the longarms at one level.
-class WeaponsLongArmsRows : public testing::Test {
+class WeaponsLongArmsRows : public fixtures::ScreenRows {
 protected:
-    WeaponsLongArmsRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirWeapon();
-    }
+    WeaponsLongArmsRows() : ScreenRows(fixtures::kWeaponsScreen) {}
 
-    void listLongArmsAt(int level) {
-        f.choose("canvasWeapons", 1, level);
-        f.choose("canvasWeapons", 0, kLongArms);
-    }
-
-    [[nodiscard]] std::vector<std::string> shownNames() const {
-        std::vector<std::string> names;
-        for (const scene::Object* card : f.cards("padreWeapon")) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
-    }
-
-    static std::vector<std::string> cardNames(std::size_t count) {
-        std::vector<std::string> names;
-        for (std::size_t k = 0; k < count; ++k) {
-            names.push_back("Arma" + std::to_string(k));
-        }
-        return names;
-    }
-
-    FixtureScene f;
+    void listLongArmsAt(int level) { show(kLongArms, level); }
 };
 
 const Labels kScattergunUtility = {"Scattergun - Utility", "c1: 1", "c2: 4 shells", "c3: -", "c4: 235",
@@ -61,8 +32,7 @@ const Labels kBreachingGunUtility = {"Breaching gun - utility", "c1: 1", "c2: 4 
 
 TEST_F(WeaponsLongArmsRows, TheHeadingListsEveryRowInStoredOrder) {
     listLongArmsAt(0);
-    ASSERT_EQ(f.cardNames("padreWeapon"), cardNames(181));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 181 * kCardStep - 10);
+    ASSERT_TRUE(expectList(181, kWeaponCardStep));
     EXPECT_EQ(labelsOf(0).front(), "Shardcaster - apex");
     EXPECT_EQ(labelsOf(5).front(), "TORVASK ROCKET REPEATER");
     EXPECT_EQ(labelsOf(180).front(), "Wave modulator IV");
@@ -72,34 +42,41 @@ TEST_F(WeaponsLongArmsRows, TheHeadingListsEveryRowInStoredOrder) {
     EXPECT_EQ(labelsOf(40).at(10), "c10:  analog, injection");
 }
 
-TEST_F(WeaponsLongArmsRows, LevelOneListsItsSevenRows) {
-    listLongArmsAt(1);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(7));
-    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Shardcaster - hunting", "Compound Bow", "Scattergun - Utility",
-                                                      "Cryoburst carbine - chill", "Flare launcher - beacon",
-                                                      "Lumen rifle - candle", "Stormcaller rifle - zephyr"}));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 7 * kCardStep - 10);
-    EXPECT_EQ(labelsOf(2), kScattergunUtility);
-}
-
-TEST_F(WeaponsLongArmsRows, LevelFourListsItsNineRows) {
-    listLongArmsAt(4);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(9));
-    EXPECT_EQ(shownNames(),
-              (std::vector<std::string>{"Bolt Rifle - Hunter", "Pulse Carbine - Drummer", "Thermal Ray - Blaze",
-                                        "Zero Rifle - Icicle", "Avalanche projector - powder",
-                                        "Breaching gun - utility", "Nanite unmaker - drone",
-                                        "Stormcaller rifle - gale", "Thunderclap rifle I"}));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 9 * kCardStep - 10);
-    EXPECT_EQ(labelsOf(5), kBreachingGunUtility);
+// A level lists just its rows, renumbered from 0, each card still showing its own row.
+TEST_F(WeaponsLongArmsRows, EachLevelListsItsRows) {
+    struct Case {
+        int level;
+        Names names;
+        std::size_t sampleCard;
+        const Labels& sample;
+    };
+    const Case cases[] = {
+        {1,
+         {"Shardcaster - hunting", "Compound Bow", "Scattergun - Utility", "Cryoburst carbine - chill",
+          "Flare launcher - beacon", "Lumen rifle - candle", "Stormcaller rifle - zephyr"},
+         2,
+         kScattergunUtility},
+        {4,
+         {"Bolt Rifle - Hunter", "Pulse Carbine - Drummer", "Thermal Ray - Blaze", "Zero Rifle - Icicle",
+          "Avalanche projector - powder", "Breaching gun - utility", "Nanite unmaker - drone",
+          "Stormcaller rifle - gale", "Thunderclap rifle I"},
+         5,
+         kBreachingGunUtility},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        listLongArmsAt(c.level);
+        expectList(c.names.size(), kWeaponCardStep);
+        EXPECT_EQ(shownNames(), c.names);
+        EXPECT_EQ(labelsOf(c.sampleCard), c.sample);
+    }
 }
 
 // Moving from one level to another replaces the cards: the cleared ones are gone after the frame.
 TEST_F(WeaponsLongArmsRows, ChangingTheLevelReplacesTheList) {
     listLongArmsAt(0);
-    f.choose("canvasWeapons", 1, 4);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(9));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 9 * kCardStep - 10);
+    chooseLevel(4);
+    expectList(9, kWeaponCardStep);
     EXPECT_EQ(labelsOf(0).front(), "Bolt Rifle - Hunter");
 }
 

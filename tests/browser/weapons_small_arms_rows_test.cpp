@@ -1,68 +1,33 @@
 #include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quellarion::browser {
 namespace {
 
 using catalogue::WeaponRow;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
+using fixtures::kWeaponCardStep;
+using fixtures::Labels;
+using fixtures::Names;
 
 constexpr int kSmallArms = 7;
-constexpr float kCardStep = 1510;
 
 // The weapons screen, opened on the real tables, listing the small arms at one level.
-class WeaponsSmallArmsRows : public testing::Test {
+class WeaponsSmallArmsRows : public fixtures::ScreenRows {
 protected:
-    WeaponsSmallArmsRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirWeapon();
-    }
+    WeaponsSmallArmsRows() : ScreenRows(fixtures::kWeaponsScreen) {}
 
-    void list(int level) {
-        f.choose("canvasWeapons", 1, level);
-        f.choose("canvasWeapons", 0, kSmallArms);
-    }
+    void list(int level) { show(kSmallArms, level); }
 
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
+    // The names of the table's rows at a level (0 for every row), in stored order.
+    static Names namesAtLevel(int level) {
+        return fixtures::namesAt(catalogue::smallArmsTable(), WeaponRow::level, level);
     }
-
-    [[nodiscard]] std::vector<std::string> listedNames() const {
-        std::vector<std::string> names;
-        for (std::size_t k = 0; k < f.cards("padreWeapon").size(); ++k) {
-            names.push_back(labelsOf(k).front());
-        }
-        return names;
-    }
-
-    // The names of the table's rows at a level ("" for every row), in stored order.
-    static std::vector<std::string> namesAtLevel(const std::string& level) {
-        std::vector<std::string> names;
-        for (const catalogue::ItemRow& row : catalogue::smallArmsTable()) {
-            if (level.empty() || row[WeaponRow::level] == level) {
-                names.emplace_back(row[WeaponRow::name]);
-            }
-        }
-        return names;
-    }
-
-    static std::vector<std::string> cardNames(std::size_t count) {
-        std::vector<std::string> names;
-        for (std::size_t k = 0; k < count; ++k) {
-            names.push_back("Arma" + std::to_string(k));
-        }
-        return names;
-    }
-
-    FixtureScene f;
 };
 
 const Labels kWhiteStar = {"Plasma Pistol - White Star",
@@ -100,9 +65,8 @@ const Labels kSwagger = {"Handcannon - swagger",
 // The heading lists every row in stored order; columns 10 and 11 reach the source line only.
 TEST_F(WeaponsSmallArmsRows, TheHeadingListsEveryRow) {
     list(0);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(178));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 178 * kCardStep - 10);
-    EXPECT_EQ(listedNames(), namesAtLevel(""));
+    expectList(178, kWeaponCardStep);
+    EXPECT_EQ(shownNames(), namesAtLevel(0));
     EXPECT_EQ(labelsOf(20), kWhiteStar);
     EXPECT_EQ(labelsOf(93), kSwagger);
     EXPECT_EQ(labelsOf(49).at(4), "c4: 171,00") << "the malformed cost is shown as stored";
@@ -121,12 +85,9 @@ TEST_F(WeaponsSmallArmsRows, EachLevelListsItsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         list(c.level);
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.cards));
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.cards) * kCardStep - 10);
-        EXPECT_EQ(listedNames(), namesAtLevel(std::to_string(c.level)));
-        for (std::size_t k = 0; k < c.cards; ++k) {
-            EXPECT_EQ(labelsOf(k).at(8), "c8: " + std::to_string(c.level)) << "card " << k;
-        }
+        expectList(c.cards, kWeaponCardStep);
+        EXPECT_EQ(shownNames(), namesAtLevel(c.level));
+        expectEveryCardShows(8, "c8: " + std::to_string(c.level));
         EXPECT_EQ(labelsOf(c.sampleCard), *c.sample);
     }
 }
@@ -134,10 +95,9 @@ TEST_F(WeaponsSmallArmsRows, EachLevelListsItsRows) {
 // Going from a level back to the heading replaces the short list by the whole table.
 TEST_F(WeaponsSmallArmsRows, BackToTheHeadingListsEveryRowAgain) {
     list(20);
-    ASSERT_EQ(f.cards("padreWeapon").size(), 7U);
-    f.choose("canvasWeapons", 1, 0);
-    EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(178));
-    EXPECT_EQ(f.listHeight("padreWeapon"), 178 * kCardStep - 10);
+    ASSERT_EQ(cardNames().size(), 7U);
+    chooseLevel(0);
+    expectList(178, kWeaponCardStep);
 }
 
 }  // namespace

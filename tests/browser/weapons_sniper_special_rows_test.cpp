@@ -1,70 +1,26 @@
-#include "catalogue/layouts.h"
 #include "catalogue/tables.h"
-#include "fixture_scene.h"
+#include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace quellarion::browser {
 namespace {
 
-using catalogue::WeaponRow;
-using fixtures::FixtureScene;
-using Labels = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using fixtures::kWeaponCardStep;
+using fixtures::Labels;
+using fixtures::Names;
 
 constexpr int kSniperWeapons = 8;    // the category selector's index of the sniper weapons
 constexpr int kSpecialWeapons = 11;  // and of the special weapons
 
 // The weapons screen, opened on the real tables.
-class WeaponsSniperSpecialRows : public testing::Test {
+class WeaponsSniperSpecialRows : public fixtures::ScreenRows {
 protected:
-    WeaponsSniperSpecialRows() {
-        f.startUp();
-        f.manager->abrirMenu();
-        f.manager->abrirWeapon();
-    }
-
-    // Chooses the level, then the category; the second choice builds the list.
-    void show(int category, int level) {
-        f.choose("canvasWeapons", 1, level);
-        f.choose("canvasWeapons", 0, category);
-    }
-
-    [[nodiscard]] Labels labelsOf(std::size_t card) const {
-        return FixtureScene::labelTexts(*f.cards("padreWeapon").at(card));
-    }
-
-    // Label 0 of every card, in list order.
-    [[nodiscard]] Names shownNames() const {
-        Names names;
-        for (const scene::Object* card : f.cards("padreWeapon")) {
-            names.push_back(FixtureScene::labelTexts(*card).front());
-        }
-        return names;
-    }
-
-    FixtureScene f;
+    WeaponsSniperSpecialRows() : ScreenRows(fixtures::kWeaponsScreen) {}
 };
-
-Names namesOf(const catalogue::ItemTable& table) {
-    Names names;
-    for (const catalogue::ItemRow& row : table) {
-        names.emplace_back(row[WeaponRow::name]);
-    }
-    return names;
-}
-
-Names cardNames(std::size_t count) {
-    Names names;
-    for (std::size_t k = 0; k < count; ++k) {
-        names.push_back("Arma" + std::to_string(k));
-    }
-    return names;
-}
 
 const Labels kShirrenEyeTactical = {
     "Shirren-Eye Rifle - Tactical", "c1: 1", "c2: 1 round", "c3: -",  "c4: 755", "c5: -",
@@ -104,11 +60,10 @@ TEST_F(WeaponsSniperSpecialRows, TheHeadingListsEveryRowInStoredOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.category));
         show(c.category, 0);
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.cards));
-        EXPECT_EQ(shownNames(), namesOf(c.table));
+        expectList(c.cards, kWeaponCardStep);
+        EXPECT_EQ(shownNames(), fixtures::namesOf(c.table));
         EXPECT_EQ(shownNames().front(), c.first);
         EXPECT_EQ(shownNames().back(), c.last);
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.cards) * 1510 - 10);
     }
 }
 
@@ -129,12 +84,9 @@ TEST_F(WeaponsSniperSpecialRows, EachLevelListsItsRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.category) + ", level " + std::to_string(c.level));
         show(c.category, c.level);
-        EXPECT_EQ(f.cardNames("padreWeapon"), cardNames(c.names.size()));
+        expectList(c.names.size(), kWeaponCardStep);
         EXPECT_EQ(shownNames(), c.names);
-        EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(c.names.size()) * 1510 - 10);
-        for (std::size_t card = 0; card < c.names.size(); ++card) {
-            EXPECT_EQ(labelsOf(card).at(8), "c8: " + std::to_string(c.level));
-        }
+        expectEveryCardShows(8, "c8: " + std::to_string(c.level));
     }
 }
 
