@@ -55,4 +55,15 @@ void startUp(GameManager& manager) {
     hideAllButStart();
 }
 
+void buildAndStart(scene::Scene& scene, GameManager& manager) {
+    buildLayout(scene, manager);
+    try {
+        startUp(manager);
+    } catch (...) {
+        scene.endFrame();
+        throw;
+    }
+    scene.endFrame();
+}
+
 }  // namespace quellarion::app

@@ -19,6 +19,10 @@ void buildLayout(scene::Scene& scene, browser::GameManager& manager);
 // the start panel is hidden, even when start-up stopped at a missing piece.
 void startUp(browser::GameManager& manager);
 
+// The scene as the app first shows it: the layout built, start-up run, the frame ended.
+// A start-up that stops at a missing piece is passed on, after its frame has ended.
+void buildAndStart(scene::Scene& scene, browser::GameManager& manager);
+
 // The twelve panel references of the controller, start panel first.
 const std::vector<scene::Ref browser::GameManager::*>& panelFields();
 

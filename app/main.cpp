@@ -37,13 +37,11 @@ int main(int argc, char** argv) {
     host::QtPlatform platform;
     scene::Scene scene;
     browser::GameManager manager(scene, platform);
-    app::buildLayout(scene, manager);
     try {
-        app::startUp(manager);
+        app::buildAndStart(scene, manager);
     } catch (const std::exception& error) {
         platform.debugLog(std::string("start-up stopped: ") + error.what());
     }
-    scene.endFrame();
 
     host::SceneView view(scene, platform);
     view.setWindowTitle(QStringLiteral("Quellarion"));

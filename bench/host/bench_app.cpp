@@ -15,9 +15,7 @@ namespace quellarion::hostbench {
 
 BenchApp::BenchApp(browser::TableBuilders tables)
     : manager(scene, platform, std::move(tables)), view(scene, platform) {
-    app::buildLayout(scene, manager);
-    app::startUp(manager);
-    scene.endFrame();
+    app::buildAndStart(scene, manager);
     view.resize(540, 960);
     view.show();
     QApplication::processEvents();

@@ -24,9 +24,7 @@ void startOnce() {
     host::QtPlatform platform;
     scene::Scene scene;
     browser::GameManager manager(scene, platform);
-    app::buildLayout(scene, manager);
-    app::startUp(manager);
-    scene.endFrame();
+    app::buildAndStart(scene, manager);
     host::SceneView view(scene, platform);
     view.resize(view.sizeHint());
     view.show();

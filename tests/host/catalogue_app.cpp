@@ -37,9 +37,7 @@ QPoint centreOf(const QRectF& rect) {
 
 CatalogueApp::CatalogueApp(browser::TableBuilders tables)
     : manager(scene, platform, std::move(tables)), view(scene, platform) {
-    app::buildLayout(scene, manager);
-    app::startUp(manager);
-    scene.endFrame();
+    app::buildAndStart(scene, manager);
     view.resize(540, 960);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {
