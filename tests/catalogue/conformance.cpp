@@ -185,6 +185,23 @@ void checkRanges(const ItemTable& table, const TableFigures& f, std::vector<std:
     }
 }
 
+bool standsIn(const ItemTable& table, std::size_t row, const Quoted& q) {
+    const std::string_view cell = cellAt(table, row, q.column);
+    const bool found = q.within == Within::Cell ? cell == q.text : cell.find(q.text) != std::string_view::npos;
+    return found && (!q.kindColumn || matches(std::string(cellAt(table, row, *q.kindColumn)), q.kind));
+}
+
+void checkQuoted(const ItemTable& table, const Quoted& q, std::vector<std::string>& out) {
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        if (inRows(r, q.rows) && standsIn(table, r, q)) {
+            return;
+        }
+    }
+    std::string where = q.kindColumn ? says(" where column ", *q.kindColumn, " matches ", quoted(q.kind)) : "";
+    out.push_back(says("quoted value ", quoted(q.text), q.within == Within::Part ? " is inside no cell" : " is in no cell",
+                       " of column ", q.column, where));
+}
+
 void checkCells(const ItemTable& table, const TableFigures& f, std::vector<std::string>& out) {
     for (const Sample& s : f.samples) {
         if (s.row >= table.size()) {
@@ -209,6 +226,9 @@ void checkCells(const ItemTable& table, const TableFigures& f, std::vector<std::
         if (countMatching(table, o.column, o.match) == 0) {
             out.push_back(says("no cell of column ", o.column, " matches ", quoted(o.match)));
         }
+    }
+    for (const Quoted& q : f.quoted) {
+        checkQuoted(table, q, out);
     }
 }
 

@@ -109,6 +109,20 @@ struct Occurs {
     Match match;
 };
 
+// A value quoted for the column stands in it as written, in some row of the kind named: within
+// the rows and, when `kindColumn` is set, where that column matches `kind` ("re:(?!crb$).*" for
+// rows outside crb). A whole cell by default; `Within::Part` finds it inside a cell, as one
+// property of a list or one part of an effect.
+enum class Within { Cell, Part };
+struct Quoted {
+    std::size_t column;
+    std::string text;
+    Rows rows{};
+    std::optional<std::size_t> kindColumn{};
+    Match kind{};
+    Within within = Within::Cell;
+};
+
 // Column `a` matches `matchA` in exactly the rows where column `b` matches `matchB`.
 struct ExactlyWhere {
     std::size_t a;
@@ -176,6 +190,7 @@ struct TableFigures {
     std::vector<Sample> samples{};
     std::vector<Pinned> pinned{};
     std::vector<Occurs> occurs{};
+    std::vector<Quoted> quoted{};
     std::vector<ExactlyWhere> exactlyWhere{};
     std::vector<RowsWhere> rowsWhere{};
     std::vector<RowsPerValue> rowsPerValue{};

@@ -98,5 +98,33 @@ TEST(ConformanceEngine, WeaponPagesFollowTheBookOrTheArmCategory) {
     EXPECT_THAT(pages.breaches({pw, arm}), ElementsAre("row 1: \"p.193\""));
 }
 
+// Two columns: a cost and its book.
+ItemTable costsAndBooks(const std::vector<std::pair<std::string_view, std::string_view>>& rows) {
+    ItemTable table;
+    for (const auto& [cost, book] : rows) {
+        table.push_back({cost, book});
+    }
+    return table;
+}
+
+TEST(ConformanceEngine, QuotedValuesStandAsWrittenInTheRowsNamed) {
+    const ItemTable table = costsAndBooks({{"270", "crb"}, {"17,100", "aa"}, {"boost 1d4, reach", "pw"}});
+    const Match outsideCrb = "re:(?!crb$).*";
+    const std::vector<std::pair<Quoted, bool>> cases = {
+        {{0, "270"}, true},
+        {{0, "27"}, false},                                          // a whole cell, not a prefix
+        {{0, "270", {}, 1, outsideCrb}, false},                      // only a crb row holds it
+        {{0, "17,100", {}, 1, outsideCrb}, true},
+        {{0, "17,100", {0, 0}}, false},                              // outside the rows named
+        {{0, "boost 1d4", {}, {}, {}, Within::Part}, true},
+        {{0, "boost 1d4"}, false},
+    };
+    for (const auto& [quote, holds] : cases) {
+        EXPECT_EQ(check(table, {.table = "t", .quoted = {quote}}).empty(), holds) << quote.text;
+    }
+    EXPECT_THAT(check(table, {.table = "t", .quoted = {{0, "270", {}, 1, outsideCrb}}}),
+                ElementsAre(HasSubstr("quoted value \"270\" is in no cell of column 0 where column 1")));
+}
+
 }  // namespace
 }  // namespace quellarion::conformance
