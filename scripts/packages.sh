@@ -1,4 +1,5 @@
-# Installs the Debian packages named as arguments that are not installed yet.
+# Installs the Debian packages named as arguments that are not installed yet: as root, or
+# through sudo. Without either it names the command to run as root, in one line, and fails.
 ensure_packages() {
     local missing=()
     local package
@@ -10,13 +11,17 @@ ensure_packages() {
     if [ "${#missing[@]}" -eq 0 ]; then
         return 0
     fi
-    local sudo=""
+    local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "quellarion: missing Debian packages; as root, run: apt-get install -y ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # What building the catalogue and its host needs.
