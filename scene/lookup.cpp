@@ -49,10 +49,9 @@ std::vector<TextLabel*> labelsUnder(const Object& root) {
     return found;
 }
 
+// The message panel's label is found while the panel, or anything above it, is hidden; only the
+// objects between the panel and the label decide.
 TextLabel* firstLabelIgnoringOwnFlag(const Object& root) {
-    if (!ancestorsShown(root)) {
-        return nullptr;
-    }
     if (root.label() != nullptr) {
         return root.label();
     }

@@ -140,6 +140,19 @@ TEST(MessagePanel, WritesTheFirstLabelAndShowsThePanel) {
     EXPECT_EQ(FixtureScene::labelTexts(*f.panel("canvasMensaje")), (std::vector<std::string>{"Again"}));
 }
 
+TEST(MessagePanel, IsWrittenAndShownUnderAHiddenParent) {
+    FixtureScene f;
+    f.startUp();
+    scene::Object& panel = *f.panel("canvasMensaje");
+    scene::Object& parent = f.scene.createRoot("Overlay");
+    f.scene.setParentKeepWorld(panel, parent);
+    parent.setShown(false);
+    f.manager->mostrarMensaje("Behind the overlay");
+    EXPECT_TRUE(panel.ownFlag());
+    parent.setShown(true);
+    EXPECT_EQ(FixtureScene::labelTexts(panel), (std::vector<std::string>{"Behind the overlay"}));
+}
+
 TEST(MessagePanel, APanelWithoutALabelStopsBeforeItIsShown) {
     FixtureScene f;
     f.startUp();

@@ -57,20 +57,26 @@ TEST_F(SmallTree, HiddenObjectsAndEverythingBelowThemAreNotFound) {
     EXPECT_EQ(labelsUnder(root).size(), 5U);
 }
 
-TEST_F(SmallTree, TheMessageLookupIgnoresOnlyThePanelsOwnFlag) {
+TEST_F(SmallTree, TheMessageLookupIgnoresThePanelsOwnFlagAndTheFlagsAboveIt) {
     d.setShown(false);
     EXPECT_EQ(firstLabelIgnoringOwnFlag(d)->text, "d");
     d.label()->text.clear();
     EXPECT_EQ(firstLabelIgnoringOwnFlag(d)->text, "") << "the panel's own label comes first";
 
-    Object& panel = scene.createRoot("Panel");
+    Object& canvas = scene.createRoot("Canvas");
+    Object& panel = canvas.addChild("Panel");
     Object& hidden = panel.addChild("Hidden");
     hidden.addLabel("below a hidden object");
     hidden.setShown(false);
     panel.addChild("Shown").addLabel("shown");
     panel.setShown(false);
-    EXPECT_EQ(firstLabelIgnoringOwnFlag(panel)->text, "shown");
+    EXPECT_EQ(firstLabelIgnoringOwnFlag(panel)->text, "shown") << "an object between the panel and a label counts";
     EXPECT_TRUE(labelsUnder(panel).empty());
+    canvas.setShown(false);
+    EXPECT_EQ(firstLabelIgnoringOwnFlag(panel)->text, "shown") << "the flags above the panel do not";
+    hidden.setShown(true);
+    EXPECT_EQ(firstLabelIgnoringOwnFlag(panel)->text, "below a hidden object");
+    b.setShown(false);
     EXPECT_EQ(firstLabelIgnoringOwnFlag(c), c.label());
 }
 
