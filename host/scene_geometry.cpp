@@ -9,6 +9,13 @@ namespace {
 
 using scene::Object;
 
+// The scroll bar, in canvas units at scale 1: its strip's width, the thumb's inset in the strip
+// and the thumb's shortest length. A page scroll keeps this much of the last page in view.
+constexpr double kScrollBarWidth = 30.0;
+constexpr double kScrollThumbInset = 6.0;
+constexpr double kScrollThumbMinimum = 90.0;
+constexpr double kPageOverlap = 120.0;
+
 // What a child inherits from the object it is placed in.
 struct Context {
     QRectF parentBox;
@@ -89,7 +96,9 @@ private:
         const double scroll = std::clamp(scrollOf_(container), 0.0, maxScroll);
         const double cellHeight = std::max(0.0, scale.y() * grid.cellSize.y);
         const double step = std::max(1.0, cellHeight + scale.y() * grid.spacing);
-        geometry_.lists.push_back(ListView{&container, viewport, contentHeight, scroll, maxScroll, step});
+        ListView view{&container, viewport, contentHeight, scroll, maxScroll, step, {}, {}};
+        placeScrollBar(view, scale.y());
+        geometry_.lists.push_back(view);
         geometry_.items.push_back(Placed{Role::Viewport, &container, viewport, viewport, &container, scale.y()});
 
         const double top = position.y() - scroll;
@@ -107,19 +116,26 @@ private:
             const QRectF cell(at, QSizeF(std::max(0.0, scale.x() * grid.cellSize.x), cellHeight));
             place(card, at, scaledBy(scale, card.local.scale), inCards, Role::Card, &cell);
         }
-        placeScrollBar(container, viewport, contentHeight, scroll, maxScroll, scale.y());
+        if (!view.track.isEmpty()) {
+            geometry_.items.push_back(Placed{Role::ScrollTrack, &container, view.track, viewport, &container, scale.y()});
+            geometry_.items.push_back(Placed{Role::ScrollBar, &container, view.thumb, viewport, &container, scale.y()});
+        }
     }
 
-    void placeScrollBar(const Object& container, const QRectF& viewport, double contentHeight, double scroll,
-                        double maxScroll, double scale) {
-        if (maxScroll <= 0.0) {
+    // A strip along the viewport's right edge; the thumb's length is the visible share of the
+    // list, never shorter than a pointer can still grab.
+    static void placeScrollBar(ListView& view, double scale) {
+        if (view.maxScroll <= 0.0) {
             return;
         }
-        const double width = 14.0 * scale;
-        const double thumb = std::max(60.0 * scale, viewport.height() * viewport.height() / contentHeight);
-        const double y = viewport.top() + (viewport.height() - thumb) * scroll / maxScroll;
-        const QRectF box(viewport.right() - width - 4.0 * scale, y, width, thumb);
-        geometry_.items.push_back(Placed{Role::ScrollBar, &container, box, viewport, &container, scale});
+        const QRectF& viewport = view.viewport;
+        const double width = kScrollBarWidth * scale;
+        view.track = QRectF(viewport.right() - width, viewport.top(), width, viewport.height());
+        const double length = std::min(viewport.height(), std::max(kScrollThumbMinimum * scale,
+                                                                   viewport.height() * viewport.height() / view.contentHeight));
+        const double y = viewport.top() + (viewport.height() - length) * view.scroll / view.maxScroll;
+        const double inset = kScrollThumbInset * scale;
+        view.thumb = QRectF(view.track.left() + inset, y, width - 2.0 * inset, length);
     }
 
     const ScrollOf& scrollOf_;
@@ -128,9 +144,19 @@ private:
 
 }  // namespace
 
+double ListView::scrollForThumbAt(double thumbTop) const {
+    const double travel = track.height() - thumb.height();
+    if (maxScroll <= 0.0 || travel <= 0.0) {
+        return 0.0;
+    }
+    return std::clamp((thumbTop - track.top()) / travel * maxScroll, 0.0, maxScroll);
+}
+
+double ListView::page() const { return std::max(step / 4.0, viewport.height() - kPageOverlap); }
+
 const Placed* SceneGeometry::find(const scene::Object& object) const {
     const auto found = std::find_if(items.begin(), items.end(), [&object](const Placed& item) {
-        return item.object == &object && item.role != Role::ScrollBar;
+        return item.object == &object && item.role != Role::ScrollBar && item.role != Role::ScrollTrack;
     });
     return found == items.end() ? nullptr : &*found;
 }
@@ -166,8 +192,11 @@ Target hitTest(const SceneGeometry& geometry, QPointF canvasPoint) {
                 return {};
             case Role::Viewport:
             case Role::Card:
-            case Role::ScrollBar:
                 return {Target::Kind::List, item.list};
+            case Role::ScrollBar:
+                return {Target::Kind::ScrollThumb, item.list};
+            case Role::ScrollTrack:
+                return {Target::Kind::ScrollTrack, item.list};
             case Role::Control:
                 if (item.object->button() != nullptr) {
                     return {Target::Kind::Button, item.object};

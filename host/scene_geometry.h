@@ -26,7 +26,8 @@ enum class Role {
     Viewport,   // the visible window of a list
     Card,       // a child of a list container, placed by the container's grid
     Control,    // a label, a button or a selector
-    ScrollBar,  // how far a list is scrolled
+    ScrollTrack,  // the strip a list's scroll thumb moves in; a click beside the thumb pages
+    ScrollBar,    // the thumb: where the view stands and how much of the list it shows
 };
 
 struct Placed {
@@ -48,6 +49,13 @@ struct ListView {
     double scroll;         // clamped to [0, maxScroll]
     double maxScroll;
     double step;           // cell height + spacing
+    QRectF track;          // the scroll bar's strip and its thumb; both empty with nothing to scroll
+    QRectF thumb;
+
+    // The scroll that puts the thumb's top at `thumbTop` (canvas y), clamped to the list.
+    [[nodiscard]] double scrollForThumbAt(double thumbTop) const;
+    // One page: the viewport's height less a little overlap, so a line of text stays in view.
+    [[nodiscard]] double page() const;
 };
 
 // Everything the host draws this frame, in paint order, and the lists among it.
@@ -69,7 +77,7 @@ SceneGeometry placeScene(const scene::Scene& scene, const ScrollOf& scrollOf);
 
 // What a press at a canvas point reaches: the topmost control, or a list to scroll.
 struct Target {
-    enum class Kind { None, Button, Selector, List };
+    enum class Kind { None, Button, Selector, List, ScrollThumb, ScrollTrack };
     Kind kind = Kind::None;
     const scene::Object* object = nullptr;
 };

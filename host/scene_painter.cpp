@@ -136,6 +136,9 @@ void paintItem(QPainter& painter, const Placed& item) {
             outlineRounded(painter, item.box, style::kCard, style::kCardBorder, 3.0 * item.scale,
                            style::kCorner * item.scale);
             return;
+        case Role::ScrollTrack:
+            fillRounded(painter, item.box, style::kScrollTrack, item.box.width() / 2.0);
+            return;
         case Role::ScrollBar:
             fillRounded(painter, item.box, style::kScrollThumb, item.box.width() / 2.0);
             return;

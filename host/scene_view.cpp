@@ -63,7 +63,7 @@ void SceneView::deliver(const std::function<void()>& operation) {
         platform_.debugLog("event stopped: an unknown error");
     }
     scene_.endFrame();
-    afterFrame();
+    scrolls_.afterFrame();
     update();
 }
 
@@ -88,14 +88,7 @@ QRectF SceneView::toWidget(const QRectF& canvasRect) const {
 }
 
 SceneGeometry SceneView::sceneGeometry() const {
-    return placeScene(scene_, [this](const scene::Object& container) {
-        for (const ListScroll& entry : scrolls_) {
-            if (entry.container.lock().get() == &container) {
-                return entry.offset;
-            }
-        }
-        return 0.0;
-    });
+    return placeScene(scene_, [this](const scene::Object& container) { return scrolls_.offsetOf(container); });
 }
 
 QRectF SceneView::widgetRectOf(const scene::Object& object) const {
@@ -159,22 +152,32 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPointF at = event->position();
+    const SceneGeometry placed = sceneGeometry();
     Target target;
     if (!popupOpen()) {
-        target = hitTest(sceneGeometry(), toCanvas(at));
+        target = hitTest(placed, toCanvas(at));
     }
     press_ = Press{at, at, target.kind, holdOf(target.object), false};
+    if (target.kind == Target::Kind::ScrollThumb) {
+        press_->thumbGrab = toCanvas(at).y() - placed.list(*target.object)->thumb.top();
+    } else if (target.kind == Target::Kind::ScrollTrack) {
+        pageToward(*target.object, toCanvas(at).y());
+    }
 }
 
 void SceneView::mouseMoveEvent(QMouseEvent* event) {
-    if (!press_ || press_->kind != Target::Kind::List) {
-        return;
-    }
-    const auto container = press_->pressed.lock();
+    const auto container = press_ ? press_->pressed.lock() : nullptr;
     if (!container) {
         return;
     }
     const QPointF at = event->position();
+    if (press_->kind == Target::Kind::ScrollThumb) {
+        dragThumb(*container, toCanvas(at).y());
+        return;
+    }
+    if (press_->kind != Target::Kind::List) {
+        return;
+    }
     if (!press_->dragging && (at - press_->at).manhattanLength() > kDragThreshold) {
         press_->dragging = true;
     }
@@ -227,6 +230,8 @@ void SceneView::activate(const Target& target) {
             deliver({});
             return;
         case Target::Kind::List:
+        case Target::Kind::ScrollThumb:
+        case Target::Kind::ScrollTrack:
         case Target::Kind::None:
             deliver({});
             return;
@@ -242,7 +247,8 @@ void SceneView::wheelEvent(QWheelEvent* event) {
         return;
     }
     const Target target = hitTest(sceneGeometry(), toCanvas(event->position()));
-    if (target.kind != Target::Kind::List) {
+    if (target.kind != Target::Kind::List && target.kind != Target::Kind::ScrollThumb &&
+        target.kind != Target::Kind::ScrollTrack) {
         return;
     }
     const double notches = event->angleDelta().y() / 120.0;
@@ -252,69 +258,107 @@ void SceneView::wheelEvent(QWheelEvent* event) {
 }
 
 void SceneView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) {
-        QWidget::keyPressEvent(event);
-        return;
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            if (popupOpen()) {
+                popup_.reset();
+                deliver({});
+            } else {
+                pressEscape();
+            }
+            return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!popupOpen()) {
+                pressScrollKey(event->key());
+            }
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
-    if (popupOpen()) {
-        popup_.reset();
-        deliver({});
-        return;
+}
+
+// The shown root panel drawn over all others, the one Escape and the paging keys act on.
+const scene::Object* SceneView::topmostPanel() const {
+    const auto& roots = scene_.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const scene::Object& root = **it;
+        if (root.ownFlag() && root.rectSize() != nullptr && !root.markedForDestruction()) {
+            return &root;
+        }
     }
-    pressEscape();
+    return nullptr;
 }
 
 // Escape acts as the close button of the topmost shown panel, if it has one.
 void SceneView::pressEscape() {
-    const auto& roots = scene_.roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        const scene::Object& root = **it;
-        if (!root.ownFlag() || root.rectSize() == nullptr || root.markedForDestruction()) {
-            continue;
-        }
-        if (const scene::Object* close = findCloseButton(root)) {
+    if (const scene::Object* panel = topmostPanel()) {
+        if (const scene::Object* close = findCloseButton(*panel)) {
             activate(Target{Target::Kind::Button, close});
             return;
         }
-        break;
     }
     deliver({});
 }
 
-SceneView::ListScroll* SceneView::scrollEntry(const scene::Object& container) {
-    for (ListScroll& entry : scrolls_) {
-        if (entry.container.lock().get() == &container) {
-            return &entry;
+// The paging keys move the list of the topmost panel: a page less a little overlap, a wheel
+// step, or to either end.
+void SceneView::pressScrollKey(int key) {
+    const scene::Object* panel = topmostPanel();
+    const SceneGeometry placed = sceneGeometry();
+    const auto onPanel = [panel](const ListView& list) {
+        const scene::Object* root = list.container;
+        while (root->parent() != nullptr) {
+            root = root->parent();
+        }
+        return root == panel;
+    };
+    const auto list = std::find_if(placed.lists.begin(), placed.lists.end(), onPanel);
+    if (panel != nullptr && list != placed.lists.end()) {
+        switch (key) {
+            case Qt::Key_PageUp: scrollTo(*list, list->scroll - list->page()); break;
+            case Qt::Key_PageDown: scrollTo(*list, list->scroll + list->page()); break;
+            case Qt::Key_Home: scrollTo(*list, 0.0); break;
+            case Qt::Key_End: scrollTo(*list, list->maxScroll); break;
+            case Qt::Key_Up: scrollTo(*list, list->scroll - kWheelStep); break;
+            case Qt::Key_Down: scrollTo(*list, list->scroll + kWheelStep); break;
+            default: break;
         }
     }
-    const auto& cards = container.children();
-    scrolls_.push_back(ListScroll{container.weak_from_this(),
-                                  cards.empty() ? std::weak_ptr<const scene::Object>() : cards.front(), 0.0});
-    return &scrolls_.back();
+    deliver({});
+}
+
+// The thumb follows the pointer, keeping the point where it was taken under it.
+void SceneView::dragThumb(const scene::Object& container, double pointerY) {
+    const SceneGeometry placed = sceneGeometry();
+    if (const ListView* list = placed.list(container)) {
+        scrollTo(*list, list->scrollForThumbAt(pointerY - press_->thumbGrab));
+        update();
+    }
+}
+
+// A press in the track beside the thumb moves one page toward it.
+void SceneView::pageToward(const scene::Object& container, double canvasY) {
+    const SceneGeometry placed = sceneGeometry();
+    if (const ListView* list = placed.list(container)) {
+        scrollTo(*list, list->scroll + (canvasY < list->thumb.top() ? -list->page() : list->page()));
+        update();
+    }
 }
 
 void SceneView::scrollBy(const scene::Object& container, double delta) {
     const SceneGeometry placed = sceneGeometry();
-    const ListView* list = placed.list(container);
-    if (list == nullptr) {
-        return;
+    if (const ListView* list = placed.list(container)) {
+        scrollTo(*list, list->scroll + delta);
     }
-    ListScroll* entry = scrollEntry(container);
-    entry->offset = std::clamp(list->scroll + delta, 0.0, list->maxScroll);
 }
 
-// Forgets lists that left the scene, and starts a rebuilt list at its top.
-void SceneView::afterFrame() {
-    std::erase_if(scrolls_, [](const ListScroll& entry) { return entry.container.expired(); });
-    for (ListScroll& entry : scrolls_) {
-        const auto container = entry.container.lock();
-        const auto& cards = container->children();
-        const std::shared_ptr<const scene::Object> first = cards.empty() ? nullptr : cards.front();
-        if (first != entry.firstCard.lock()) {
-            entry.firstCard = first;
-            entry.offset = 0.0;
-        }
-    }
+void SceneView::scrollTo(const ListView& list, double offset) {
+    scrolls_.set(*list.container, std::clamp(offset, 0.0, list.maxScroll));
 }
 
 }  // namespace quellarion::host

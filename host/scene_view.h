@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/list_scrolls.h"
 #include "host/scene_geometry.h"
 #include "host/selector_popup.h"
 #include "scene/platform.h"
@@ -54,11 +55,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct ListScroll {
-        std::weak_ptr<const scene::Object> container;
-        std::weak_ptr<const scene::Object> firstCard;  // a new first card means a new list: back to the top
-        double offset = 0.0;
-    };
     // A press waits for its release; what it pressed may leave the scene meanwhile.
     struct Press {
         QPointF at;
@@ -66,21 +62,25 @@ private:
         Target::Kind kind = Target::Kind::None;
         std::weak_ptr<const scene::Object> pressed;
         bool dragging = false;
+        double thumbGrab = 0.0;  // on a scroll thumb: where in the thumb it was taken, canvas units
     };
 
     void activate(const Target& target);
     void choose(const std::shared_ptr<const scene::Object>& owner, int index);
     void pressEscape();
+    void pressScrollKey(int key);
+    void dragThumb(const scene::Object& container, double pointerY);
+    void pageToward(const scene::Object& container, double canvasY);
     void scrollBy(const scene::Object& container, double delta);
-    void afterFrame();
+    void scrollTo(const ListView& list, double offset);
     [[nodiscard]] std::optional<PopupLayout> popupLayout() const;
     [[nodiscard]] std::shared_ptr<const scene::Object> popupOwner() const;
-    [[nodiscard]] ListScroll* scrollEntry(const scene::Object& container);
+    [[nodiscard]] const scene::Object* topmostPanel() const;
     [[nodiscard]] QPointF canvasOrigin() const;
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
-    std::vector<ListScroll> scrolls_;
+    ListScrolls scrolls_;
     std::weak_ptr<const scene::Object> popup_;
     std::optional<Press> press_;
 };

@@ -22,7 +22,8 @@ inline const QColor kSelectorBorder{0x5C, 0x6B, 0x7F};
 inline const QColor kChevron{0x2E, 0x3B, 0x4C};
 inline const QColor kPopupHighlight{0xD6, 0xE6, 0xF7};
 inline const QColor kPopupDivider{0xE3, 0xE7, 0xEC};
-inline const QColor kScrollThumb{0x7A, 0x88, 0x99, 190};
+inline const QColor kScrollTrack{0xC4, 0xCD, 0xD8, 160};
+inline const QColor kScrollThumb{0x5E, 0x6D, 0x80, 220};
 
 inline constexpr double kCorner = 18.0;
 inline constexpr double kSelectorFontSize = 40.0;

@@ -6,6 +6,9 @@
 #include "catalogue/layouts.h"
 #include "scene/lookup.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -53,6 +56,23 @@ void PaintOfThe286CardList(benchmark::State& state) {
     }
 }
 BENCHMARK(PaintOfThe286CardList)->Unit(benchmark::kMicrosecond);
+
+// The same list paged halfway down, where the scroll bar's thumb stands mid-track and the
+// window cuts cards at both edges.
+void PaintOfThe286CardListScrolled(benchmark::State& state) {
+    BenchApp app;
+    openWeapons(app);
+    app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
+    for (int page = 0; page < 140; ++page) {
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&app.view, &pageDown);
+    }
+    for (auto _ : state) {
+        app.view.repaint();
+    }
+    state.counters["scroll"] = app.view.scrollOffset(app.manager.padreWeapon.get("list"));
+}
+BENCHMARK(PaintOfThe286CardListScrolled)->Unit(benchmark::kMicrosecond);
 
 // Choosing the largest list on the real layout and rows: the clear, 286 new cards and the
 // end of the frame, without the paint. Compare with the floor below, in the same run.
