@@ -64,7 +64,7 @@ constexpr LiteralRows<WeaponRow, 181> rows{{
     {"Scattergun - Hunter", "1", "4 shells", "-", "3350", "-", "3d4", "-", "5", "15", "crb", "p.168", "analog, blast", "-", "1", "twohanded"},
     {"Scattergun - Utility", "1", "4 shells", "-", "235", "-", "1d4", "-", "1", "15", "crb", "p.168", "analog, blast", "-", "1", "twohanded"},
     {"Scattergun - Vanguard", "1", "4 shells", "-", "34200", "-", "7d4", "-", "12", "15", "crb", "p.168", "analog, blast", "-", "1", "twohanded"},
-    {"Scattergun - Warlord", "1", "4 shells", "-", "205000", "-", "10d4", "-", "17", "15", "crb", "p.168", "analog, blast", "-", "1", "twohanded"},
+    {"Scattergun - Warlord", "1", "12 shells", "-", "205000", "-", "10d4", "-", "17", "15", "crb", "p.168", "analog, blast", "-", "1", "twohanded"},
     {"Skyfire Carbine - Comet", "2", "6 mini-rockets", "-", "4850", "knockdown", "3d10", "-", "6", "70", "crb", "p.168", "analog, blast, unwieldy", "-", "1", "twohanded"},
     {"Skyfire Carbine - Meteor", "2", "6 mini-rockets", "-", "27600", "knockdown", "5d10", "-", "11", "70", "crb", "p.168", "analog, blast, unwieldy", "-", "1", "twohanded"},
     {"Skyfire Carbine - Starfall", "2", "6 mini-rockets", "-", "158000", "knockdown", "7d10", "-", "16", "70", "crb", "p.168", "analog, blast, unwieldy", "-", "1", "twohanded"},

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -90,6 +92,50 @@ const std::string kOtherBlocksCapacity =
 const std::string kOtherBlocksName = "re:[A-Z][a-z]*( (-|[a-z][a-z-]*|[A-Z]+|[A-Z]-band))*";
 const std::string kOtherBlocksSpecial = "re:-|[A-Z][^,]*(, [a-z][^,]*)*";
 const Match kIgniteOrDeconstruct = "re:(.*, )?([Ii]gnite|[Dd]econstruct) \\d+d\\d+(, .*)?";
+
+const Match kOutsideCrb = "re:(?!crb$).*";
+Quoted inCrbRow(std::size_t column, std::string text) { return {column, std::move(text), {}, C::sourcebook, "crb"}; }
+Quoted outsideCrb(std::size_t column, std::string text) {
+    return {column, std::move(text), {}, C::sourcebook, kOutsideCrb};
+}
+Quoted inside(std::size_t column, std::string text) { return {column, std::move(text), {}, {}, {}, Within::Part}; }
+
+// The values that describe the longarms and small arms, as written, each listed with the table
+// that carries it, in the kind of row it is given for. The irregular cells and the sample rows
+// are pinned at their rows instead, and the values a column is counted by stand in the counts.
+const std::vector<Quoted> kQuoted = {
+    outsideCrb(C::name, "Breaching gun - utility"),
+    outsideCrb(C::name, "Blindmark rifle - HFD"),
+    outsideCrb(C::name, "Wave modulator IV"),
+    outsideCrb(C::name, "Scorchgun - C-band"),
+    {C::name, "Scorchgun - X-band"},
+    {C::name, "Scorchgun - microwave"},
+    {C::name, "Disruption rifle - minor"},
+    {C::name, "Disruption rifle - major"},
+    // The sibling of the one void rifle whose class has no hyphen.
+    {C::name, "Void rifle - grave-class"},
+    inCrbRow(C::capacity, "20 petrol"),
+    inCrbRow(C::capacity, "12 shells"),
+    inCrbRow(C::capacity, "1 arrow"),
+    outsideCrb(C::capacity, "8 Shells"),
+    outsideCrb(C::capacity, "18 Flechettes"),
+    outsideCrb(C::capacity, "1 Nanites"),
+    // The first aa row alone keeps its unit word small.
+    {C::capacity, "12 mini-rockets", {5, 5}},
+    inCrbRow(C::cost, "235"),
+    inCrbRow(C::cost, "935000"),
+    {C::critical, "severe wound"},
+    {C::critical, "Knockdown"},
+    inside(C::special, "Ignite 3d6"),
+    inside(C::special, "Deconstruct 3d6"),
+    inside(C::special, "Polarize 1d4"),
+    inside(C::special, "Modal (sonic)"),
+    inside(C::special, "professional (miner)"),
+    {C::special, "Boost 1"},
+    inCrbRow(C::special, "analog, blast"),
+    outsideCrb(C::special, "Boost 2d6, relic"),
+    outsideCrb(C::special, "Analog, breach, penetrating"),
+};
 
 const TableFigures kLongArms{
     .table = "longArms",
@@ -256,24 +302,12 @@ const TableFigures kLongArms{
                {92, C::name, "Disruption rifle - major"},
                {95, C::name, "Dragon rifle - wrymling"},
                {177, C::name, "Void rifle - crypt class"}},
-    // The sibling of row 177, and the names of the shared name profile that fall to this table.
-    .occurs = {{C::name, "Void rifle - grave-class"},
-               {C::name, "Blindmark rifle - HFD"},
-               {C::name, "Scorchgun - C-band"},
-               {C::name, "Scorchgun - X-band"},
-               {C::name, "Scorchgun - microwave"},
-               {C::name, "Wave modulator IV"},
-               {C::capacity, "re:1 .*"},
+    // Both ends of the capacity counts and of the dice counts.
+    .occurs = {{C::capacity, "re:1 .*"},
                {C::capacity, "re:200 .*"},
-               {C::capacity, "1 Nanites"},
-               {C::capacity, "18 Flechettes"},
-               {C::cost, "935000"},
                {C::damage, "re:1d\\d+"},
-               {C::damage, "re:12d\\d+"},
-               {C::special, "re:(.*, )?Ignite 3d6(, .*)?"},
-               {C::special, "re:(.*, )?Deconstruct 3d6(, .*)?"},
-               {C::special, "re:(.*, )?Polarize 1d4(, .*)?"},
-               {C::special, "re:.*, professional \\(miner\\)(, .*)?"}},
+               {C::damage, "re:12d\\d+"}},
+    .quoted = kQuoted,
     .exactlyWhere = {{C::category, "-", C::sourcebook, "re:aa|crb"},
                      {C::type, "-", C::sourcebook, "re:aa|crb"},
                      {C::category, "Dimensional Disruption", C::sourcebook, "DS5"},

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -39,6 +41,55 @@ const std::string kArgument = R"(( (\d+d\d+|\d+|\(\d+ ft\.\)|dc \+\d+))?)";
 // Small words after a capital first word; a model may be roman numerals or "10-notch".
 const std::string kModel = R"(([a-z]+( [a-z]+)*|[IVX]+|\d+-[a-z]+|[A-Z]{2,}|[A-Z]-[a-z]+))";
 const std::string kGravitationOrShield = R"(re:(Gravitation \(\d+ ft\.\)|Shield \d+d\d+)(, .*)?)";
+
+const Match kOutsideCrb = "re:(?!crb$).*";
+Quoted inCrbRow(std::size_t column, std::string text) { return {column, std::move(text), {}, C::sourcebook, "crb"}; }
+Quoted outsideCrb(std::size_t column, std::string text) {
+    return {column, std::move(text), {}, C::sourcebook, kOutsideCrb};
+}
+Quoted inside(std::size_t column, std::string text) { return {column, std::move(text), {}, {}, {}, Within::Part}; }
+
+// The values that describe the small arms and longarms, as written, each listed with the table
+// that carries it, in the kind of row it is given for. The irregular cells and the sample rows
+// are pinned at their rows instead, and the values a column is counted by stand in the counts.
+const std::vector<Quoted> kQuoted = {
+    inCrbRow(C::name, "Plasma Pistol - White Star"),
+    {C::name, "Forked pistol - 10-notch"},
+    {C::name, "Forked pistol - 6-notch"},
+    {C::name, "Dragon pistol - wyrmling"},
+    // The siblings of the misspelt and oddly joined names.
+    inside(C::name, "Cavitation pistol"),
+    inside(C::name, "Shadow pistol - "),
+    inside(C::name, "Sonic suppressor"),
+    inCrbRow(C::capacity, "1 flare"),
+    outsideCrb(C::capacity, "20 Petrol"),
+    outsideCrb(C::capacity, "1 Shells"),
+    inCrbRow(C::cost, "107500"),
+    inCrbRow(C::cost, "715800"),
+    outsideCrb(C::cost, "120"),
+    outsideCrb(C::cost, "4,350"),
+    outsideCrb(C::cost, "919,000"),
+    {C::critical, "staggered"},
+    {C::critical, "deafen"},
+    {C::critical, "burn 1d4"},
+    {C::critical, "arc 2d6"},
+    {C::critical, "corrode 1d6"},
+    {C::critical, "arc 2"},
+    {C::critical, "push (5 ft.)"},
+    {C::critical, "injection dc +2"},
+    {C::critical, "bleed 1d6"},
+    {C::critical, "bleed 2d6"},
+    {C::damage, "3d8"},
+    {C::special, "Gravitation (10 ft.)"},
+    {C::special, "Shield 2d6, unwieldy"},
+    inside(C::special, "Shield 2d6"),
+    inCrbRow(C::special, "boost 1d4"),
+    inside(C::special, "free hands (1)"),
+    {C::special, "Integrated (2 slots)"},
+    {C::special, "Integrated (1 slot)"},
+    inCrbRow(C::special, "line, unwieldy"),
+    outsideCrb(C::special, "Line, unwieldy"),
+};
 
 const TableFigures kSmallArms{
     .table = "smallArms",
@@ -180,20 +231,17 @@ const TableFigures kSmallArms{
             {153, C::special, "Integrate (1 slot)"},
             {156, C::name, "Sonic suppessor - whisper"},
         },
+    // Both ends of the capacity counts, the dice counts and the die sizes.
     .occurs =
         {
-            {C::name, "Dragon pistol - wyrmling"},
-            {C::name, "Forked pistol - 10-notch"},
-            {C::name, "Forked pistol - 6-notch"},
             {C::capacity, "re:1 .*"},
             {C::capacity, "re:100 .*"},
-            {C::critical, "bleed 1d6"},
-            {C::critical, "bleed 2d6"},
             {C::damage, "re:1d.*"},
             {C::damage, "re:11d.*"},
             {C::damage, "re:.*d3"},
             {C::damage, "re:.*d20"},
         },
+    .quoted = kQuoted,
     .exactlyWhere =
         {
             {C::category, "-", C::sourcebook, "crb"},
