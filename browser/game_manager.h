@@ -102,6 +102,10 @@ public:
     // The table a field holds, or nullptr before its screen first opened (for tests and tools).
     [[nodiscard]] const catalogue::ItemTable* table(std::string_view field) const;
 
+    // Orders two augmentation types as the user's culture sorts them (the platform's text
+    // order); 0 for two empty texts. It reads nothing of the controller's own state.
+    [[nodiscard]] int compararTipos(const std::string& x, const std::string& y) const;
+
 private:
     // Table builders: each stores fresh tables into its screen's fields, in declaration order.
     void cargarTablasWeapon();
@@ -201,8 +205,5 @@ private:
     TableField medicalGear;
     TableField hybridItems;
 };
-
-// Sorts the augmentation types: the user's locale's collation; 0 for two empty texts.
-int compararTipos(const std::string& x, const std::string& y);
 
 }  // namespace quellarion::browser

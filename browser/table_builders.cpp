@@ -4,8 +4,6 @@
 #include "scene/lookup.h"
 
 #include <algorithm>
-#include <locale>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,19 +15,6 @@ namespace {
 void store(TableField& field, const std::function<catalogue::ItemTable()>& build) {
     catalogue::ItemTable fresh = build();
     field = std::move(fresh);
-}
-
-// The user's locale, or the classic one where the environment names a locale that
-// does not exist here.
-const std::locale& userLocale() {
-    static const std::locale locale = [] {
-        try {
-            return std::locale("");
-        } catch (const std::runtime_error&) {
-            return std::locale::classic();
-        }
-    }();
-    return locale;
 }
 
 }  // namespace
@@ -99,19 +84,19 @@ void GameManager::cargarTipos() {
             types.push_back(type);
         }
     }
-    std::sort(types.begin(), types.end(), [](const std::string& x, const std::string& y) { return compararTipos(x, y) < 0; });
+    std::sort(types.begin(), types.end(),
+              [this](const std::string& x, const std::string& y) { return compararTipos(x, y) < 0; });
     types.insert(types.begin(), "Type");
     scene::Selector& typeSelector = selectorAt(selectorsOf(canvasAumento, "canvasAumento"), 0, "canvasAumento");
     typeSelector.clearOptions();
     typeSelector.addOptions(types);
 }
 
-int compararTipos(const std::string& x, const std::string& y) {
+int GameManager::compararTipos(const std::string& x, const std::string& y) const {
     if (x.empty() && y.empty()) {
         return 0;
     }
-    const auto& collate = std::use_facet<std::collate<char>>(userLocale());
-    return collate.compare(x.data(), x.data() + x.size(), y.data(), y.data() + y.size());
+    return platform_.compareText(x, y);
 }
 
 const catalogue::ItemTable* GameManager::table(std::string_view field) const {

@@ -29,7 +29,7 @@ std::string oneLine(std::string_view text) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform() : collator_(QLocale()) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 }
@@ -60,6 +60,11 @@ void QtPlatform::quit() {
 
 void QtPlatform::debugLog(std::string_view line) {
     std::cerr << oneLine(line) << '\n' << std::flush;
+}
+
+int QtPlatform::compareText(std::string_view x, std::string_view y) {
+    return collator_.compare(QString::fromUtf8(x.data(), static_cast<qsizetype>(x.size())),
+                             QString::fromUtf8(y.data(), static_cast<qsizetype>(y.size())));
 }
 
 }  // namespace quellarion::host

@@ -2,6 +2,8 @@
 
 #include "scene/platform.h"
 
+#include <QCollator>
+
 namespace quellarion::host {
 
 // The platform services on Qt. Construct it after the QCoreApplication (or QApplication):
@@ -19,6 +21,12 @@ public:
     void quit() override;
     // One line on standard error.
     void debugLog(std::string_view line) override;
+    // The collator of the culture current when the platform was made (QLocale()), with its
+    // default options; ICU brings the culture's rules, so no locale need be generated here.
+    int compareText(std::string_view x, std::string_view y) override;
+
+private:
+    QCollator collator_;
 };
 
 // The organisation and application name that fix the data folder.

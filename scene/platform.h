@@ -17,6 +17,8 @@ public:
     // Asks the application to quit.
     virtual void quit() = 0;
     virtual void debugLog(std::string_view line) = 0;
+    // Orders two texts as the user's culture sorts them: negative, 0 or positive.
+    virtual int compareText(std::string_view x, std::string_view y) = 0;
 };
 
 }  // namespace quellarion::scene

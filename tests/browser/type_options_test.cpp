@@ -33,7 +33,9 @@ TEST(TypeOptions, AreTheHeadingThenTheDistinctTypesInSortedOrder) {
     EXPECT_EQ(options[0], "Type") << "the heading stays first although it sorts after \"Necrograft\"";
     EXPECT_EQ(options[1], "-");
     EXPECT_TRUE(std::is_sorted(options.begin() + 1, options.end(),
-                               [](const std::string& x, const std::string& y) { return compararTipos(x, y) < 0; }));
+                               [&f](const std::string& x, const std::string& y) {
+                                   return f.manager->compararTipos(x, y) < 0;
+                               }));
 }
 
 TEST(TypeOptions, ATableWithoutRowsLeavesOnlyTheHeading) {
@@ -62,11 +64,15 @@ TEST(TypeOptions, ReopeningRefillsWithoutDuplicatesAndKeepsTheChoiceWithoutRunni
     EXPECT_EQ(f.selector("canvasAumento", 1).options().size(), 21U) << "the level selector is not touched";
 }
 
+// Without the host the controller orders texts by the standard library's locale (the
+// recording platform's fallback); the host's own order is tested with the host.
 TEST(CompareTypes, GivesASignedOrderAndZeroForTwoEmptyTexts) {
-    EXPECT_EQ(compararTipos("", ""), 0);
-    EXPECT_LT(compararTipos("-", "Biotech"), 0);
-    EXPECT_GT(compararTipos("Necrograft", "Magitech"), 0);
-    EXPECT_EQ(compararTipos("Cybernetic", "Cybernetic"), 0);
+    FixtureScene f;
+    const GameManager& manager = *f.manager;
+    EXPECT_EQ(manager.compararTipos("", ""), 0);
+    EXPECT_LT(manager.compararTipos("-", "Biotech"), 0);
+    EXPECT_GT(manager.compararTipos("Necrograft", "Magitech"), 0);
+    EXPECT_EQ(manager.compararTipos("Cybernetic", "Cybernetic"), 0);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// The platform services on Qt: data folder, links, quit, debug log.
+// The platform services on Qt: data folder, links, quit, debug log, the culture's text order.
 
 #include "host/qt_platform.h"
 
+#include "app/layout.h"
 #include "browser/game_manager.h"
+#include "scene/lookup.h"
+#include "scene/scene.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 #include <QObject>
 #include <QStandardPaths>
 #include <QTimer>
@@ -15,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace quellarion::host {
 namespace {
@@ -67,6 +75,57 @@ TEST(QtPlatform, DebugLogWritesOneLineToStandardError) {
     testing::internal::CaptureStderr();
     platform.debugLog("event stopped:\nreference not set");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "event stopped: reference not set\n");
+}
+
+// Makes `name` the app's current culture while it lives.
+class CurrentCulture {
+public:
+    explicit CurrentCulture(const char* name) : before_(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~CurrentCulture() { QLocale::setDefault(before_); }
+    CurrentCulture(const CurrentCulture&) = delete;
+    CurrentCulture& operator=(const CurrentCulture&) = delete;
+
+private:
+    QLocale before_;
+};
+
+bool generatedHere(const char* name) {
+    try {
+        std::locale{name};
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+TEST(QtPlatform, OrdersTextsByTheCultureEvenWhereItsLocaleIsNotGenerated) {
+    // Minimal installs generate no German locale, so the standard library could not collate it.
+    const bool standardLibraryHasIt = generatedHere("de_DE.UTF-8");
+    const CurrentCulture german("de_DE");
+    QtPlatform platform;
+    // In code units "B" sorts before "a", and "é" after "f"; the culture puts them by letter.
+    EXPECT_LT(platform.compareText("a", "B"), 0);
+    EXPECT_LT(platform.compareText("e", "\u00e9"), 0);
+    EXPECT_LT(platform.compareText("\u00e9", "f"), 0);
+    EXPECT_LT(platform.compareText("-", "Biotech"), 0);
+    EXPECT_GT(platform.compareText("Biotech", "-"), 0);
+    EXPECT_NE(platform.compareText("a", "A"), 0) << "letter case is significant";
+    RecordProperty("de_DE.UTF-8 generated here", standardLibraryHasIt ? "yes" : "no");
+}
+
+TEST(QtPlatform, TheTypeOptionsOfTheStoredTableAreTheSameUnderEveryCulture) {
+    const std::vector<std::string> expected{"Type", "-", "Biotech", "Cybernetic", "Magitech", "Necrograft"};
+    for (const char* culture : {"de_DE", "sv_SE", "tr_TR", "lt_LT", "ja_JP", "en_US", "C"}) {
+        const CurrentCulture current(culture);
+        QtPlatform platform;
+        scene::Scene scene;
+        browser::GameManager manager(scene, platform);
+        app::buildAndStart(scene, manager);
+        manager.abrirMenu();
+        manager.abrirAumentos();
+        EXPECT_EQ(scene::selectorsUnder(manager.canvasAumento.get("canvasAumento")).front()->options(), expected)
+            << culture;
+    }
 }
 
 }  // namespace
