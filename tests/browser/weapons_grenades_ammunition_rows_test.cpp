@@ -63,7 +63,7 @@ TEST_F(WeaponsGrenadesAmmunitionRows, EachSelectionListsItsRows) {
         {kAmmunition, 11, 1, 0, &kPlasmaMissileIonized},
         {kGrenades, 0, 86, 42, &kDisruptionGrenade},
         {kGrenades, 8, 4, 2, &kDisruptionGrenade},
-        {kGrenades, 1, 7, 5, &kHoloGrenadeMk1},
+        {kGrenades, 1, 8, 5, &kHoloGrenadeMk1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("category " + std::to_string(c.category) + ", level " + std::to_string(c.level));

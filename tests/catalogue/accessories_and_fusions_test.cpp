@@ -21,6 +21,16 @@ using F = FusionRow;
 
 // ---- weaponsAccessories ----
 
+// The values quoted for the accessories.
+const std::vector<Quoted> kAccessoryQuotes = {
+    {C::name, "Bayonet bracket - heavy"}, {C::name, "Gunner harness - heavy"}, {C::name, "Rangefinder"},
+    {C::bulk, "-"}, {C::bulk, "L"}, {C::bulk, "2"}, {C::bulk, "1"},
+    {C::capacity, "20"}, {C::cost, "150"}, {C::cost, "37,500"},
+    {C::level, "1"}, {C::level, "2"}, {C::level, "3"}, {C::level, "4"}, {C::level, "5"},
+    {C::level, "6"}, {C::level, "7"}, {C::level, "9"}, {C::level, "12"},
+    {C::usage, "1/hour"}, {C::usage, "1/minute"}, {C::sourcebook, "arm"}, {C::sourcepage, "p.59"},
+};
+
 const TableFigures kAccessories{
     .table = "weaponsAccessories",
     .rows = 27,
@@ -63,6 +73,7 @@ const TableFigures kAccessories{
              {"Gunner harness - heavy", "2", "-", "-", "5,600", "-", "-", "-", "7", "-", "arm", "p.59", "-", "-", "-", "-"}},
             {15, {"Rangefinder", "-", "20", "-", "325", "-", "-", "-", "1", "-", "arm", "p.59", "-", "-", "1/hour", "-"}},
         },
+    .quoted = kAccessoryQuotes,
     .exactlyWhere = {{C::capacity, "20", C::usage, "re:1/(hour|minute)"}},
     .rules = {blanksOnlyBetweenWords()},
 };
@@ -115,6 +126,19 @@ std::vector<std::string> anarchicBreaches(const ItemTable& table) {
 }
 
 const Match kProse = "re:[A-Za-z0-9 (),./+-]+";
+
+// The values quoted for the fusions; each page with the book it belongs to.
+const std::vector<Quoted> kFusionQuotes = {
+    {F::name, "Apprehending", kPwFusions}, {F::name, "Anarchic", kCrbFusions}, {F::name, "Anchoring", kCrbFusions},
+    {F::name, "Beneficient", {}, F::sourcebook, "arm"}, {F::name, "Temporal disruption", {}, F::sourcebook, "DS5"},
+    {F::bulk, "-"}, {F::description, "-"}, {F::level, "1"}, {F::level, "10"},
+    {F::sourcebook, "crb"}, {F::sourcebook, "arm"}, {F::sourcebook, "pw"}, {F::sourcebook, "DS1"},
+    {F::sourcebook, "DS5"}, {F::sourcebook, "DS2"}, {F::sourcebook, "aa"},
+    {F::sourcepage, "p.191", {}, F::sourcebook, "crb"}, {F::sourcepage, "p.62", {}, F::sourcebook, "arm"},
+    {F::sourcepage, "p.194", {}, F::sourcebook, "pw"}, {F::sourcepage, "p.195", {}, F::sourcebook, "pw"},
+    {F::sourcepage, "p.50", {}, F::sourcebook, "DS1"}, {F::sourcepage, "p.39", {}, F::sourcebook, "DS5"},
+    {F::sourcepage, "p.53", {}, F::sourcebook, "DS2"}, {F::sourcepage, "p.67", {}, F::sourcebook, "aa"},
+};
 
 const TableFigures kFusions{
     .table = "fusionSeals",
@@ -204,6 +228,7 @@ const TableFigures kFusions{
             {49, F::name, "Beneficient"},
             {49, F::sourcebook, "arm"},
         },
+    .quoted = kFusionQuotes,
     .exactlyWhere =
         {
             {F::sourcepage, "p.191", F::sourcebook, "crb"},

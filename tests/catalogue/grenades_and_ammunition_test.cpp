@@ -12,6 +12,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -109,6 +110,33 @@ const std::vector<Count> kGrenadeCounts = {
     {C::special, "re:.*\\d+d\\d+ round[,)].*", 2, {64, 65}},
 };
 
+// A part of a grenade's explosion, quoted as it stands inside the special cell.
+Quoted explosionPart(std::string text, Rows rows = {}) {
+    return {.column = C::special, .text = std::move(text), .rows = rows, .within = Within::Part};
+}
+
+// The values quoted for the grenades, each in the block whose style writes it so.
+const std::vector<Quoted> kGrenadeQuotes = {
+    {C::name, "Holo grenade - mk 1", kUncodedGrenades},
+    {C::bulk, "L"}, {C::capacity, "drawn"}, {C::range, "20"}, {C::hands, "onehanded"},
+    {C::cost, "35"}, {C::cost, "1220", kCrbGrenades}, {C::cost, "108500", kCrbGrenades},
+    {C::cost, "1,600", kUncodedGrenades}, {C::cost, "222,000", kUncodedGrenades},
+    {C::damage, "1d8"}, {C::damage, "20d6"}, {C::damage, "9d12"},
+    {C::damageType, "S", kUncodedGrenades}, {C::damageType, "B", kUncodedGrenades},
+    {C::damageType, "C", kUncodedGrenades}, {C::damageType, "E", kUncodedGrenades},
+    {C::damageType, "So", kUncodedGrenades},
+    {C::level, "1"}, {C::level, "20"},
+    {C::sourcepage, "p.168", kCrbGrenades}, {C::sourcepage, "p.122", kUncodedGrenades},
+    {C::sourcepage, "p.26", kUncodedGrenades}, {C::sourcepage, "p.49", kUncodedGrenades},
+    {C::sourcepage, "p.39", kUncodedGrenades},
+    {C::special, "explode ((see text), 10 ft.)", kUncodedGrenades},
+    explosionPart("1d8 c", kCrbGrenades), explosionPart("2d10 So", kUncodedGrenades), explosionPart("(see text)"),
+    explosionPart("staggered"), explosionPart("nonlethal"), explosionPart("holy water"), explosionPart("necrotic"),
+    explosionPart("extinguish"), explosionPart("1d4 burn"), explosionPart("blinded 1d4 rounds"),
+    explosionPart("deafened 1d4 minutes"), explosionPart("entangled 2d4 rounds"), explosionPart("mire 1 minute"),
+    explosionPart("smoke cloud 1 minute"), explosionPart("stunned 1 round"),
+};
+
 const TableFigures kGranadas{
     .table = "granadas",
     .rows = 86,
@@ -149,10 +177,10 @@ const TableFigures kGranadas{
             {kUnclosedRow, C::special, "explode (9d12 e, 15 ft."},
             {64, C::special, "explode (entangled 1d4 round, 10 ft.)"},
         },
-    .occurs = {{C::damage, "20d6"}, {C::damage, "9d12"}, {C::cost, "108500"}, {C::cost, "222,000"}},
+    .quoted = kGrenadeQuotes,
     .exactlyWhere = {{C::special, "re:explode \\(\\(see text\\), .*", C::sourcepage, "p.122"}},
-    // Every level from 1 to 20 holds 2 to 8 grenades.
-    .rowsPerValue = {{C::level, levelTexts(), 2, 8, false}},
+    // Every level from 1 to 20 holds 2 to 8 grenades, and some level holds each end.
+    .rowsPerValue = {{C::level, levelTexts(), 2, 8}},
     .rules =
         {
             {"damage of the explosion", explosionDamageBreaches},
@@ -224,6 +252,25 @@ std::vector<Match> armSpecials() {
 const Match kEveryWordCapital = "re:[A-Z][a-z]*(-[A-Z][a-z]*)*( (-|[A-Z][a-z]*(-[A-Z][a-z]*)*))*";
 const Match kSentenceCase = "re:[A-Z][a-z]*(-[a-z]+)*( (-|[a-z]+(-[a-z]+)*))*";
 
+// The values quoted for the ammunition, each in the rows that the text places it in.
+const std::vector<Quoted> kAmmoQuotes = {
+    {C::name, "Battery - High-Capacity", {0, 16}}, {C::name, "Explosive arrows", kArmAndDs5Ammo},
+    {C::name, "Plasma missile - ionized", kArmAndDs5Ammo},
+    {C::bulk, "L"}, {C::bulk, "-"}, {C::bulk, "1"}, {C::bulk, "2"},
+    {C::cost, "5"}, {C::cost, "175,000", kArmAndDs5Ammo}, {C::cost, "280", {9, 12}}, {C::cost, "60", {9, 12}},
+    {C::level, "1"}, {C::level, "2"}, {C::level, "3"}, {C::level, "4"}, {C::level, "5"}, {C::level, "6"},
+    {C::level, "7"}, {C::level, "8"}, {C::level, "11"}, {C::level, "12"}, {C::level, "14"}, {C::level, "16"},
+    {C::level, "18"}, {C::level, "19"},
+    {C::special, "-"}, {C::special, "Fiery", {}, C::sourcebook, "arm"},
+    {C::special, "Relic", {}, C::sourcebook, "DS5"},
+    {C::special, "4d6 P", {}, C::sourcebook, "arm"}, {C::special, "10d6 P", {}, C::sourcebook, "arm"},
+    {C::special, "8d8 E & F", {}, C::sourcebook, "arm"}, {C::special, "12d10 E & F", {}, C::sourcebook, "arm"},
+    {C::special, "17d12 E & F", {}, C::sourcebook, "arm"},
+    {C::sourcepage, "p.193", {}, C::sourcebook, "pw"}, {C::sourcepage, "p.190", {}, C::sourcebook, "crb"},
+    {C::sourcepage, "p.109", {}, C::sourcebook, "aa"}, {C::sourcepage, "p.25", {}, C::sourcebook, "arm"},
+    {C::sourcepage, "p.40", {}, C::sourcebook, "DS5"}, {C::sourcepage, "p.40", {}, C::sourcebook, "arm"},
+};
+
 const TableFigures kAmmu{
     .table = "ammu",
     .rows = 35,
@@ -281,11 +328,23 @@ const TableFigures kAmmu{
               "8d8 E & F", "-", "-", "-"}},
         },
     .pinned = aaCounterparts(),
+    .quoted = kAmmoQuotes,
     .exactlyWhere = {{C::special, "Relic", C::sourcebook, "DS5"}},
     .rules = {{"crb rows as one run", crbOrderBreaches}, blanksOnlyBetweenWords()},
 };
 
 // ---- specialAmmunition ----
+
+// The values quoted for the special ammunition: the missiles' damage and the grenade arrows' loads.
+const std::vector<Quoted> kSpecialAmmoQuotes = {
+    {C::name, "Advanced Missile"}, {C::name, "Grenade Arrow I"}, {C::name, "Tactical Missile"},
+    {C::bulk, "1"}, {C::bulk, "-"}, {C::cost, "875"}, {C::cost, "245000"},
+    {C::level, "6"}, {C::level, "10"}, {C::level, "13"}, {C::level, "15"}, {C::level, "20"},
+    {C::special, "13d8 b & f"}, {C::special, "explode 6d8 b & p (30 ft.)"}, {C::special, "as any 1st-level grenade"},
+    {C::special, "as any 5th- or lower-level grenade"}, {C::special, "as any 10th- or lower-level grenade"},
+    {C::special, "as any 15th- or lower-level grenade"},
+    {C::sourcebook, "crb"}, {C::sourcepage, "p.190"},
+};
 
 const TableFigures kSpecialAmmunition{
     .table = "specialAmmunition",
@@ -335,6 +394,7 @@ const TableFigures kSpecialAmmunition{
             {3, C::special, "as any 10th- or lower-level grenade"},
             {4, C::special, "as any 15th- or lower-level grenade"},
         },
+    .quoted = kSpecialAmmoQuotes,
     .exactlyWhere = {{C::bulk, "1", C::name, "re:.* Missile"}},
     .rules = {blanksOnlyBetweenWords()},
 };

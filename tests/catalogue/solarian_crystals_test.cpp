@@ -204,6 +204,32 @@ std::vector<Count> crystalCounts() {
     return join(counts, placeholders({C::bulk, C::capacity, C::category, C::range, C::type, C::usage, C::hands}, 61));
 }
 
+// The values quoted for the crystals, each in the block whose style writes it so.
+const std::vector<Quoted> kCrystalQuotes = {
+    {C::name, "Tauon Crystal (Least)", kPwCrystals}, {C::name, "Electron crystal - shard", kArmCrystals},
+    {C::name, "Z-boson crystal - least", kArmCrystals}, {C::name, "Gloun crystal - shard", kArmCrystals},
+    {C::cost, "115"}, {C::cost, "916200"},
+    {C::cost, "1850", kPwCrystals}, {C::cost, "6000", kPwCrystals},
+    {C::cost, "17,500", kPwCrystals}, {C::cost, "161,000", kPwCrystals},
+    {C::cost, "2900", kCrbCrystals}, {C::cost, "916200", kCrbCrystals},
+    {C::level, "1"}, {C::level, "20"},
+    {C::level, "13", kPwCrystals}, {C::level, "1", kPwCrystals}, {C::level, "7", kPwCrystals},
+    {C::level, "4", kPwCrystals}, {C::level, "10", kPwCrystals}, {C::level, "16", kPwCrystals},
+    {C::damage, "-", kPwAndCrbCrystals},
+    {C::damage, "1", kArmCrystals}, {C::damage, "1d2", kArmCrystals},
+    {C::damage, "3d6", kArmCrystals}, {C::damage, "10d4", kArmCrystals},
+    {C::critical, "irradiate", kArmCrystals}, {C::critical, "push (5 ft.)", kArmCrystals},
+    {C::critical, "push (10 ft.)", kArmCrystals}, {C::critical, "push (20 ft.)", kArmCrystals},
+    {C::critical, "push (25 ft.)", kArmCrystals}, {C::critical, "push (30 ft.)", kArmCrystals},
+    {C::critical, "bleed 1d4", kArmCrystals}, {C::critical, "burn 1d4", kArmCrystals},
+    {C::critical, "wound", kArmCrystals},
+    {C::damageType, "E", kArmCrystals}, {C::damageType, "F", kArmCrystals},
+    {C::special, "Stun", kArmCrystals}, {C::special, "Penetrating", kArmCrystals},
+    {C::special, "Variant boost 1d3 (2/day)", kArmCrystals}, {C::special, "Variant boost 6d6 (5/day)", kArmCrystals},
+    {C::sourcepage, "p.193", kPwCrystals}, {C::sourcepage, "p.189", kCrbCrystals},
+    {C::sourcepage, "p.26", kArmCrystals},
+};
+
 const TableFigures kCrystals{
     .table = "solarianWeaponCrystal",
     .rows = 61,
@@ -259,13 +285,10 @@ const TableFigures kCrystals{
             {42, C::name, "Positron crystal - minor"},
             {42, C::level, "13"},
         },
-    .occurs = {{C::name, "re:Gluon Crystal \\(.*\\)"},
-               {C::cost, "1850"},
-               {C::cost, "6000"},
-               {C::special, "Variant boost 1d3 (2/day)"},
-               {C::special, "Variant boost 6d6 (5/day)"}},
-    // Every level from 1 to 20 holds 2 to 6 crystals.
-    .rowsPerValue = {{C::level, levelTexts(), 2, 6, false}},
+    .occurs = {{C::name, "re:Gluon Crystal \\(.*\\)"}},
+    .quoted = kCrystalQuotes,
+    // Every level from 1 to 20 holds 2 to 6 crystals, and some level holds each end.
+    .rowsPerValue = {{C::level, levelTexts(), 2, 6}},
     .rules =
         {
             {"kinds and grades per block", kindBreaches},
