@@ -46,7 +46,7 @@ constexpr LiteralRows<WeaponRow, 49> rows{{
     {"Nanoblight rifle - self-replicator", "1", "40 Nanites", "Uncategorized", "79,500", "bleed 2d6", "5d6", "-", "14", "70", "arm", "p.25", "Sniper (750 ft.)", "Sniper", "5", "twohanded"},
     {"Seeker rifle - falcon", "2", "6 Mini-rockets", "Projectile", "14,100", "-", "3d6", "-", "9", "140", "arm", "p.24", "Guided, indirect, sniper (1,000 ft.), unwieldy", "Sniper", "2", "twohanded"},
     {"Seeker rifle - harrier", "2", "6 Mini-rockets", "Projectile", "61,200", "-", "5d6", "-", "13", "150", "arm", "p.24", "Guided, indirect, sniper (1,250 ft.), unwieldy", "Sniper", "3", "twohanded"},
-    {"Seeker rifle - kestrel", "2", "4 Mini-rockets", "Projectile", "2,060", "-", "1d6", "-", "4", "120", "arm", "p.24", "Guided, indirect, sniper (650 ft.), unwieldy", "Sniper", "2", "twohanded"},
+    {"Seeker rifle - kestrel", "2", "2 Mini-rockets", "Projectile", "2,060", "-", "1d6", "-", "4", "120", "arm", "p.24", "Guided, indirect, sniper (650 ft.), unwieldy", "Sniper", "2", "twohanded"},
     {"Seeker rifle - osprey", "2", "8 Mini-rockets", "Projectile", "158,000", "-", "7d6", "-", "16", "160", "arm", "p.24", "Guided, indirect, sniper (1,500 ft.), unwieldy", "Sniper", "2", "twohanded"},
     {"Seeker rifle - peregrine", "2", "9 Mini-rockets", "Projectile", "980,000", "-", "13d6", "-", "20", "160", "arm", "p.24", "Guided, indirect, sniper (1,500 ft.), unwieldy", "Sniper", "3", "twohanded"},
     {"Sunspike rifle - corona", "2", "40 charges", "Plasma", "25,600", "-", "4d8", "-", "11", "80", "arm", "p.24", "Sniper (800 ft.), unwieldy", "Sniper", "5", "twohanded"},

@@ -132,6 +132,38 @@ const std::vector<Match> kOtherCost = {kGroupedCost};
 const std::vector<Match> kEffects = {"-", "re:(burn|corrode|embed|arc|second arc|bleed) \\d+d\\d+",
                                      "re:staggered|deafen|blind|demoralize|wound|knockdown|sicken|irradiate"};
 
+// The values quoted as examples of the columns, each in the kind of row it is quoted for; the
+// sample rows and the irregular values are pinned at their rows instead.
+const Match kCrbBook = "crb";
+const Match kOtherBook = "re:(?!crb$).*";
+const std::vector<Quoted> kQuotedValues = {
+    {C::name, "Screamer - Hfd", {}, C::sourcebook, kCrbBook},
+    {C::name, "Rail cannon - advanced", {}, C::sourcebook, kOtherBook},
+    {C::capacity, "40 petrol", {}, C::sourcebook, kCrbBook},
+    {C::capacity, "1 missile", {}, C::sourcebook, kCrbBook},
+    {C::capacity, "40 Petrol", {}, C::sourcebook, kOtherBook},
+    {C::capacity, "20 Caustrol", {}, C::sourcebook, kOtherBook},
+    {C::capacity, "2 Rounds"},
+    {C::cost, "740800", {}, C::sourcebook, kCrbBook},
+    {C::cost, "330", {}, C::sourcebook, kOtherBook},
+    {C::cost, "990,000", {}, C::sourcebook, kOtherBook},
+    {C::critical, "burn 1d6"},
+    {C::critical, "second arc 2d6"},
+    {C::critical, "bleed 1d4"},
+    {C::damage, "13d8"},
+    {C::special, "boost 1d4", {}, {}, {}, Within::Part},
+    {C::special, "First arc 1d6", {}, {}, {}, Within::Part},
+    {C::special, "shape 3", {}, {}, {}, Within::Part},
+    {C::special, "explode (10 ft.)", {}, {}, {}, Within::Part},
+    {C::special, "Cluster (5 ft.)", {}, {}, {}, Within::Part},
+    {C::special, "entangle (1d4 rounds)", {}, {}, {}, Within::Part},
+    {C::special, "integrated (2 slots)", {}, {}, {}, Within::Part},
+    {C::special, "analog, blast, unwieldy", {}, C::sourcebook, kCrbBook},
+    {C::special, "explode (5 ft.), unwieldy", {}, C::sourcebook, kCrbBook},
+    {C::special, "Line, lockdown, unwieldy", {}, C::sourcebook, kOtherBook},
+    {C::special, "Explode (10 ft.), unwieldy", {}, C::sourcebook, "arm"},
+};
+
 const TableFigures kHeavyWeapons{
     .table = "heavyWeapons",
     .rows = 187,
@@ -265,6 +297,7 @@ const TableFigures kHeavyWeapons{
             {160, C::name, "Psychic-wave cannon V"},
         },
     .occurs = heldValues(),
+    .quoted = kQuotedValues,
     .exactlyWhere =
         {
             {C::category, "-", C::sourcebook, "re:aa|crb"},

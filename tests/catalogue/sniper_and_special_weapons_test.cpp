@@ -34,6 +34,10 @@ const std::string kCrbWord = R"(([A-Z][a-z]*(-[A-Z][a-z]*)*|-|\(10\)))";
 const Match kCrbName = "re:" + kCrbWord + "( " + kCrbWord + ")*";
 const Match kFirstCapitalOnly = "re:[A-Z][^A-Z]*";
 
+// The kinds of row a quoted value is quoted for.
+const Match kCrbBook = "crb";
+const Match kOtherBook = "re:(?!crb$).*";
+
 // ---- sniper weapons ----
 
 // Exactly one sniper property per row, at one of the known distances, written as its block writes
@@ -111,6 +115,19 @@ std::vector<Occurs> sniperHeldValues() {
     }
     return out;
 }
+
+// The values quoted as examples of the columns, each in the kind of row it is quoted for; the
+// sample rows and the irregular values are pinned at their rows instead.
+const std::vector<Quoted> kSniperQuotedValues = {
+    {C::name, "Coil rifle - precision", {}, C::sourcebook, kOtherBook},
+    {C::capacity, "2 Mini-rockets", {}, C::sourcebook, kOtherBook},
+    {C::special, "Analog, sniper (1000), unwieldy", {}, C::sourcebook, "pw"},
+    {C::special, "Sniper (500), unwieldy", {}, C::sourcebook, "aa"},
+    {C::special, "analog, sniper (1000 ft.), unwieldy", {}, C::sourcebook, kCrbBook},
+    {C::special, "Breakdown, sniper (1,000 ft.), unwieldy", {}, C::sourcebook, "arm"},
+    {C::special, "Sniper (750 ft.)", {}, C::sourcebook, "arm"},
+    {C::special, "sniper (1,000 ft.)", {}, {}, {}, Within::Part},
+};
 
 const TableFigures kSniperWeapons{
     .table = "sniperWeapons",
@@ -211,6 +228,7 @@ const TableFigures kSniperWeapons{
             {31, C::name, "Gamma rifle - terestrial"},
         },
     .occurs = sniperHeldValues(),
+    .quoted = kSniperQuotedValues,
     .exactlyWhere =
         {
             {C::category, "-", C::sourcebook, "re:aa|crb"},
@@ -219,7 +237,7 @@ const TableFigures kSniperWeapons{
             {C::damage, "-", C::capacity, "1 Darts"},
         },
     // Every level from 1 to 20 holds 2 to 4 rows.
-    .rowsPerValue = {{C::level, levelTexts(), 2, 4, false}},
+    .rowsPerValue = {{C::level, levelTexts(), 2, 4}},
     .rules =
         {
             {"sniper property", sniperFormBreaches},
@@ -311,6 +329,13 @@ const TableFigures kSpecialWeapons{
             {9, C::damage, "12d6"},
         },
     .occurs = {{C::damage, "re:1d\\d+"}, {C::damage, "re:12d\\d+"}},
+    // The quoted examples; the capacities' three forms are fixed row by row below.
+    .quoted =
+        {
+            {C::cost, "750"},
+            {C::special, "quick reload, thrown", {}, C::sourcebook, kCrbBook},
+            {C::special, "Quick reload, thrown", {}, C::sourcebook, kOtherBook},
+        },
     .exactlyWhere =
         {
             {C::damage, "-", C::special, "damage none"},
@@ -347,6 +372,20 @@ const TableFigures kSpecialWeapons{
 TEST(SniperAndSpecialWeaponTables, MeetTheirFigures) {
     EXPECT_THAT(check(sniperWeaponsTable(), kSniperWeapons), testing::IsEmpty());
     EXPECT_THAT(check(specialWeaponsTable(), kSpecialWeapons), testing::IsEmpty());
+}
+
+// Over the heavy, sniper and special weapons a property list holds one to four properties, and
+// both ends occur; each table's own rule keeps its lists within four.
+TEST(SniperAndSpecialWeaponTables, PropertyListsOfTheThreeTablesReachFromOneToFour) {
+    std::set<std::size_t> sizes;
+    for (const ItemRow& row : concatenate({heavyWeaponsTable(), sniperWeaponsTable(), specialWeaponsTable()})) {
+        if (row[C::special] != "-") {
+            sizes.insert(propertiesOf(row[C::special]).size());
+        }
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(*sizes.begin(), 1U);
+    EXPECT_EQ(*sizes.rbegin(), 4U);
 }
 
 // The sniper rule tells a distance written in another block's form from the right one.
