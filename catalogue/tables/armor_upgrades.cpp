@@ -26,7 +26,7 @@ constexpr LiteralRows<ArmorUpgradeRow, 106> rows{{
     {"Breath mask", "Any", "L", "255,000", "17", "1", "crb", "p.204"},
     {"Cargo rack", "Any", "2", "2,200", "4", "1", "arm", "p.81"},
     {"Chameleon film", "Any", "2", "17,100", "10", "1", "crb", "p.204"},
-    {"Climate buffer - mk 1", "Any", "L", "350", "1", "1", "arm", "p.81"},
+    {"Climate buffer - mk 1", "Any", "L", "375", "1", "1", "arm", "p.81"},
     {"Climate buffer - mk 2", "Any", "L", "2,300", "4", "1", "arm", "p.81"},
     {"Climate buffer - mk 3", "Any", "L", "8,300", "8", "1", "arm", "p.81"},
     {"Climate buffer - mk 4", "Any", "L", "32,000", "12", "1", "arm", "p.81"},

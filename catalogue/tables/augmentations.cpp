@@ -213,7 +213,7 @@ constexpr LiteralRows<AugmentationRow, 276> rows{{
     {"Runescribed skin - mk 5", "37,000", "12", "arm", "p.91", "-", "Skin", "Magitech"},
     {"Runescribed skin - mk 6", "165,000", "16", "arm", "p.91", "-", "Skin", "Magitech"},
     {"Runescribed skin - mk 7", "1,075,000", "20", "arm", "p.91", "-", "Skin", "Magitech"},
-    {"Scrying lenses - distant", "1,400", "3", "arm", "p.91", "-", "Eyes", "Magitech"},
+    {"Scrying lenses - long-range", "1,400", "3", "arm", "p.91", "-", "Eyes", "Magitech"},
     {"Scrying lenses - veiled", "6,500", "7", "arm", "p.91", "-", "Eyes", "Magitech"},
     {"Servo arms", "20,500", "10", "arm", "p.89", "-", "All arms", "Cybernetic"},
     {"Servo arms (N)", "18,450", "10", "arm", "p.89", "-", "All arms", "Cybernetic"},

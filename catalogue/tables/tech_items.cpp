@@ -150,7 +150,7 @@ constexpr LiteralRows<TechItemRow, 152> rows{{
     {"Hazard Ward Generator (Level 8)", "L", "-", "12", "1/10 minute", "4700", "-", "-", "8", "crb", "p.221", "-", "-"},
     {"Hazard Ward Generator (Level 9)", "L", "-", "12", "1/10 minute", "6600", "-", "-", "9", "crb", "p.221", "-", "-"},
     {"Hologram Emitter", "L", "-", "20", "1/minute", "2500", "-", "-", "5", "crb", "p.220", "-", "-"},
-    {"Hover Lift", "20", "-", "20", "1/minute", "6200", "-", "-", "7", "crb", "p.221", "-", "-"},
+    {"Hover Lift", "20", "-", "20", "1/minute", "6000", "-", "-", "7", "crb", "p.221", "-", "-"},
     {"Lock Breaker", "-", "-", "20", "1/round", "9000", "-", "-", "8", "crb", "p.221", "-", "-"},
     {"Mapping Drone", "1", "-", "20", "1/10 minute", "44000", "-", "-", "14", "crb", "p.221", "-", "-"},
     {"Ration Warmer", "L", "-", "-", "-", "15", "-", "-", "1", "crb", "p.219", "-", "-"},

@@ -21,16 +21,25 @@ const Match kBare = "re:(?!.* - )(?!.* (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)$).+";
 // The crb blocks capitalise every word; the other blocks write sentence case with capital numerals.
 const Match kEveryWordCapital = "re:[A-Z][a-z']*( (- )?[A-Z][a-z']*)*";
 const Match kSentenceCase = "re:[A-Z][A-Za-z']*( (- )?([a-z][a-z']*|I|II|III|IV|V|VI|AG))*";
+const Match kOutsideCrb = "re:(?!crb$).*";
+
+// A name that ends in the numeral, within the rows. The name styles above keep capital
+// numerals out of the crb blocks and mixed-case ones out of the others.
+Quoted endsInNumeral(const std::string& numeral, Rows rows = {}) {
+    return {A::name, " " + numeral, rows, A::name, "re:.* " + numeral, Within::Part};
+}
 
 std::string text(const ItemTable& table, std::size_t row, std::size_t column) {
     return std::string(table.at(row).at(column));
 }
 
-// Where both defense columns hold numbers, the second exceeds the first by least..most.
+// Where both defense columns hold numbers, the second exceeds the first by least..most, and
+// some row reaches each end.
 Rule defenseGap(long long least, long long most) {
-    return {"defense2 - defense1 in " + std::to_string(least) + ".." + std::to_string(most),
+    return {"defense2 - defense1 in " + std::to_string(least) + ".." + std::to_string(most) + ", both ends present",
             [=](const ItemTable& t) {
                 std::vector<std::string> out;
+                std::set<long long> ends;
                 for (std::size_t r = 0; r < t.size(); ++r) {
                     if (t[r][A::defense1] == "-" || t[r][A::defense2] == "-") {
                         continue;
@@ -38,6 +47,14 @@ Rule defenseGap(long long least, long long most) {
                     const long long gap = numberOf(t[r][A::defense2]).value() - numberOf(t[r][A::defense1]).value();
                     if (gap < least || gap > most) {
                         out.push_back(rowText(r));
+                    }
+                    if (gap == least || gap == most) {
+                        ends.insert(gap);
+                    }
+                }
+                for (const long long end : {least, most}) {
+                    if (!ends.contains(end)) {
+                        out.push_back("no row with a gap of " + std::to_string(end));
                     }
                 }
                 return out;
@@ -167,7 +184,24 @@ const TableFigures kLightArmor{
                {70, A::penalty1, "-1"},
                {71, A::penalty1, "-1"},
                {73, A::penalty1, "-14"}},
-    .occurs = {{A::cost, "928000"}, {A::cost, "95"}},
+    // The examples of the name and cost forms; the values quoted at a row stand in the
+    // samples, pins and rows above.
+    .quoted = {endsInNumeral("II"),
+               endsInNumeral("III"),
+               endsInNumeral("IV"),
+               endsInNumeral("I"),
+               endsInNumeral("V"),
+               endsInNumeral("Ii", {7, 48}),
+               endsInNumeral("Iii", {7, 48}),
+               endsInNumeral("Iv", {7, 48}),
+               endsInNumeral("Vi", {7, 48}),
+               {A::cost, "2250", {7, 48}},
+               {A::cost, "928000", {7, 48}},
+               {A::cost, "95"},
+               {A::cost, "1,200", {}, A::sourcebook, kOutsideCrb},
+               {A::cost, "886,500", {}, A::sourcebook, kOutsideCrb},
+               {A::cost, "150", {}, A::sourcebook, kOutsideCrb},
+               {A::cost, "950", {}, A::sourcebook, kOutsideCrb}},
     .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
                      {A::special, "Archaic", A::sourcebook, "DS4"},
                      {A::penalty2, "-", A::sourcebook, "crb"},
@@ -286,7 +320,21 @@ const TableFigures kHeavyArmor{
                 {63, {"Hardplate - basic", "-2", "2", "3,000", "-", "-", "5", "3", "-", "p.44", "Archaic", "-5",
                       "Heavy", "0"}}},
     .pinned = {{47, A::cost, "000000"}},
-    .occurs = {{A::cost, "1000"}, {A::cost, "7350"}},
+    // The examples of the name and cost forms; the values quoted at a row stand in the
+    // samples, pins, rows and rules here.
+    .quoted = {endsInNumeral("II"),
+               endsInNumeral("III"),
+               endsInNumeral("IV"),
+               endsInNumeral("Ii", {14, 51}),
+               endsInNumeral("Iii", {14, 51}),
+               endsInNumeral("Iv", {14, 51}),
+               {A::cost, "110", {14, 51}},
+               {A::cost, "932000", {14, 51}},
+               {A::cost, "1000", {14, 51}},
+               {A::cost, "7350", {14, 51}},
+               {A::cost, "866,500", {}, A::sourcebook, kOutsideCrb},
+               {A::cost, "200", {}, A::sourcebook, kOutsideCrb},
+               {A::cost, "980", {}, A::sourcebook, kOutsideCrb}},
     .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
                      {A::defense1, "-", A::sourcebook, "-"},
                      {A::penalty2, "-", A::penalty1, "-"},
@@ -381,9 +429,28 @@ const TableFigures kHeavyArmor{
                }}},
 };
 
+// ------------------------------------------------------------------------------- light and heavy together
+
+// The cell forms of the armor rows are stated for both tables at once.
+const TableFigures kArmorRowsTogether{
+    .table = "lightArmor and heavyArmor",
+    .rows = 164,
+    .numbers = {{A::defense1, 0, 26}, {A::defense2, 1, 28}, {A::limit, 0, 9}, {A::slots, 0, 7}},
+    .quoted = {{A::penalty1, "-1"},
+               {A::penalty1, "-2"},
+               {A::penalty1, "-5"},
+               {A::penalty1, "-14"},
+               {A::cost, "12100"},
+               {A::cost, "1,200"},
+               {A::sourcepage, "p.196"},
+               {A::sourcepage, "p.7"},
+               {A::slots, "3 + 2*"}},
+};
+
 TEST(ArmorTables, MeetTheirFigures) {
     EXPECT_THAT(check(lightArmorTable(), kLightArmor), testing::IsEmpty());
     EXPECT_THAT(check(heavyArmorTable(), kHeavyArmor), testing::IsEmpty());
+    EXPECT_THAT(check(concatenate({lightArmorTable(), heavyArmorTable()}), kArmorRowsTogether), testing::IsEmpty());
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ const TableFigures kArmorUpgrades{
     .samples = {{0, {"Absorption shield", "Heavy, Powered", "1", "6,500", "7", "1", "arm", "p.81"}},
                 {39, {"Force field - prismatic", "Any", "L", "1,000,000", "20", "2", "crb", "p.204"}},
                 {105, {"Weapon spikes", "Heavy, Powered", "Varies", "Varies", "Varies", "1", "DS2", "p.53"}}},
+    // The examples of the name and cost forms; the rows quoted whole stand in the samples.
+    .quoted = {{U::name, " - mk 1", {}, {}, {}, Within::Part},
+               {U::name, " - mk 5", {}, {}, {}, Within::Part},
+               {U::name, " - greater", {}, {}, {}, Within::Part},
+               {U::cost, "375"},
+               {U::sourcepage, "p.81"}},
     .exactlyWhere = {{U::sourcebook, "arm", U::sourcepage, "p.81"},
                      {U::sourcebook, "crb", U::sourcepage, "p.204"},
                      {U::sourcebook, "pw", U::sourcepage, "p.196"},
@@ -141,7 +147,9 @@ const TableFigures kArmorUpgrades{
                        out.push_back(std::to_string(families.size()) + " families");
                    }
                    std::size_t twoWays = 0;
+                   std::set<std::size_t> sizes;
                    for (const Family& f : families) {
+                       sizes.insert(f.marks.size());
                        bool counting = f.marks.size() >= 2 && f.marks.size() <= 5;
                        for (std::size_t k = 0; k < f.marks.size(); ++k) {
                            counting = counting && f.marks[k] == static_cast<int>(k) + 1;
@@ -160,6 +168,9 @@ const TableFigures kArmorUpgrades{
                    }
                    if (twoWays != 1) {
                        out.push_back(std::to_string(twoWays) + " families written two ways");
+                   }
+                   if (!sizes.contains(2) || !sizes.contains(5)) {
+                       out.push_back("no family of two marks or none of five");
                    }
                    return out;
                }},

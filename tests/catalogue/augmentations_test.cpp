@@ -215,6 +215,17 @@ std::vector<std::string> pageBreaches(const ItemTable& table) {
     return out;
 }
 
+// The pair quoted for the rounding, where a half goes up: a partner at "1,275" beside its
+// twin at "1,148".
+std::vector<std::string> quotedTwinPairBreaches(const ItemTable& table) {
+    for (std::size_t r = 0; r + 1 < table.size(); ++r) {
+        if (table[r][C::cost] == "1,275" && table[r + 1][C::cost] == "1,148" && isTwin(table[r + 1][C::name])) {
+            return {};
+        }
+    }
+    return {"no partner at 1,275 beside its twin at 1,148"};
+}
+
 // The rows of type "-" are the levels 3, 7 and 14.
 std::vector<std::string> untypedLevelBreaches(const ItemTable& table) {
     std::multiset<std::string_view> levels;
@@ -293,6 +304,15 @@ const TableFigures kAugmentations{
             {22, {"Gill sheath", "95", "1", "crb", "p.211", "-", "Lungs", "Biotech"}},
         },
     .pinned = {{1, C::type, "Cybernetic"}, {45, C::type, "Magitech"}, {53, C::type, "Necrograft"}},
+    // The examples of the system, cost and name forms; the rows quoted whole stand in the samples.
+    .quoted = {{C::system, "Skin"},
+               {C::system, "Brain"},
+               {C::cost, "1,075,000"},
+               {C::cost, "95"},
+               {C::name, " - mk 1", {}, {}, {}, Within::Part},
+               {C::name, " - mk 7", {}, {}, {}, Within::Part},
+               {C::name, " - standard", {}, {}, {}, Within::Part},
+               {C::name, " - long-range", {}, {}, {}, Within::Part}},
     .exactlyWhere = {{C::special, "Relic", C::sourcebook, "DS5"},
                      {C::cost, "Varies", C::system, "Varies"},
                      {C::type, "-", C::system, "-"}},
@@ -312,6 +332,7 @@ const TableFigures kAugmentations{
             {"capitals", capitalBreaches},
             {"pages", pageBreaches},
             {"untyped levels", untypedLevelBreaches},
+            {"the quoted twin pair", quotedTwinPairBreaches},
         },
 };
 

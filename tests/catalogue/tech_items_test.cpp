@@ -265,6 +265,15 @@ const TableFigures kTechItems{
             {140, C::bulk, "0.25"},
             {147, C::name, "Tool Kit (Profession (Fxprofession))"},
         },
+    // The examples of the cost, rate and name forms; the values quoted at a row stand in the
+    // samples and pins above.
+    .quoted =
+        {
+            {C::cost, "6000", {}, C::sourcebook, "re:aa|crb"},
+            {C::usage, "1 / 10 min"},
+            {C::usage2, "1/10 minute"},
+            {C::name, " - mk ", kArmAndPw, {}, {}, Within::Part},
+        },
     .exactlyWhere =
         {
             {C::special, "Relic", C::sourcebook, "DS5"},
