@@ -63,6 +63,16 @@ const TableFigures kComputers{
     .samples = {{0, {"Computer Tier 1", "-", "50", "1", "crb", "p.213"}},
                 {1, {"Computer Tier 10", "-", "320000", "19", "crb", "p.213"}},
                 {2, {"Computer Tier 2", "-", "250", "3", "crb", "p.213"}}},
+    // Each end of the tiers with its cost and level.
+    .quoted = {{C::name, "Computer Tier 1"},
+               {C::name, "Computer Tier 10"},
+               {C::bulk, "-"},
+               {C::cost, "50", {}, C::name, "Computer Tier 1"},
+               {C::cost, "320000", {}, C::name, "Computer Tier 10"},
+               {C::level, "1", {}, C::name, "Computer Tier 1"},
+               {C::level, "19", {}, C::name, "Computer Tier 10"},
+               {C::sourcebook, "crb"},
+               {C::sourcepage, "p.213"}},
     .rowsWhere = {{C::level, "1", {0}}, {C::level, "3", {2}}, {C::level, "19", {1}}, {C::level, "2", {}}},
     .rules = {blanksOnlyBetweenWords(), costAndLevelRiseWithTheTier()},
 };
@@ -76,7 +86,17 @@ const TableFigures kUpgrades{
     .ascending = {{A::name, {}}, {A::name, {}, Collation::CaseBlind}},
     .samples = {{0, {"Artificial Personality", "10% of computers base price", "crb", "p.216"}},
                 {4, {"Range Ii (1 Mile)", "50", "crb", "p.216"}}},
-    .occurs = {{A::name, "Range I (100 Feet)"}, {A::name, "Range Iii (Planetwide)"}},
+    // The add-ons' plain prices run from 1, here, to 50000, among the countermeasures.
+    .quoted = {{A::name, "Range I (100 Feet)"},
+               {A::name, "Range Ii (1 Mile)"},
+               {A::name, "Range Iii (Planetwide)"},
+               {A::name, "Ii", {}, {}, {}, Within::Part},
+               {A::name, "Iii", {}, {}, {}, Within::Part},
+               {A::cost, "1"},
+               {A::cost, "10% of computers base price"},
+               {A::cost, "% of computers base price", {}, {}, {}, Within::Part},
+               {A::sourcebook, "crb"},
+               {A::sourcepage, "p.216"}},
     // The range upgrades alone are priced in plain digits.
     .exactlyWhere = {{A::cost, kPlainNumber, A::name, "re:Range I(i|ii)? \\(.+\\)"}},
 };
@@ -93,6 +113,11 @@ const TableFigures kModules{
     .ascending = {{A::name, {}}, {A::name, {}, Collation::CaseBlind}},
     .samples = {{2, {"Secure Data (Large)", "varies", "crb", "p.215"}},
                 {4, {"Spell Chip", "110% of  component spell gem", "crb", "p.215"}}},
+    .quoted = {{A::cost, "varies"},
+               {A::cost, "10% of controlled device"},
+               {A::cost, kSpellChipCost},
+               {A::sourcebook, "crb"},
+               {A::sourcepage, "p.215"}},
 };
 
 // Where the misnamed fifth grid would stand if the names were sorted.
@@ -119,6 +144,14 @@ const TableFigures kCountermeasures{
     .samples = {{0, {"Alarm", "10", "crb", "p.216"}}, {9, {"CShock Grid 5", "50000", "crb", "p.216"}}},
     .pinned = {{5, A::name, "Shock Grid 1"}, {6, A::name, "Shock Grid 2"}, {7, A::name, "Shock Grid 3"},
                {8, A::name, "Shock Grid 4"}},
+    .quoted = {{A::name, "CShock Grid 5"},
+               {A::cost, "10"},
+               {A::cost, "50000"},
+               {A::cost, "20% of computers base price"},
+               {A::cost, kSumOfShares},
+               {A::cost, " + ", {}, {}, {}, Within::Part},
+               {A::sourcebook, "crb"},
+               {A::sourcepage, "p.216"}},
     .rules = {fifthGridWouldSortSecond()},
 };
 

@@ -144,6 +144,16 @@ std::vector<Count> slotCounts() {
     return counts;
 }
 
+std::vector<Quoted> quotedSlots() {
+    std::vector<Quoted> quoted;
+    for (const auto& entry : kSlots) {
+        quoted.push_back({M::slot, entry.first});
+    }
+    return quoted;
+}
+
+const Match kOutsideCrb = "re:(?!crb$).*";
+
 std::vector<Match> slotTexts() {
     std::vector<Match> texts;
     for (const auto& entry : kSlots) {
@@ -208,7 +218,45 @@ const TableFigures kMagicItems{
                 {53, {"Atrocite Sphere", "L", "Priceless", "20", "arm", "p.111", "-", "-"}}},
     .pinned = {{57, M::bulk, "50"}, {57, M::slot, "Static object"}, {60, M::sourcebook, "50"},
                {60, M::sourcepage, "p.111"}},
-    .occurs = {{M::sourcepage, "p.222"}, {M::sourcepage, "p.225"}},
+    .quoted = join(quotedSlots(),
+                   {
+                       {M::name, "Of", {}, M::sourcebook, "crb", Within::Part},
+                       {M::name, " - mk 1", {}, M::sourcebook, kOutsideCrb, Within::Part},
+                       {M::bulk, "L"},
+                       {M::bulk, "-"},
+                       {M::bulk, "1"},
+                       {M::bulk, "2"},
+                       {M::bulk, "3"},
+                       {M::bulk, "50"},
+                       {M::cost, "1,200", {}, M::sourcebook, kOutsideCrb},
+                       {M::cost, "4600", {}, M::sourcebook, "crb"},
+                       {M::cost, "Priceless", {}, M::sourcebook, "arm"},
+                       {M::cost, "Priceless", {}, M::sourcebook, "DS1"},
+                       {M::level, "1"},
+                       {M::level, "20"},
+                       {M::sourcebook, "pw"},
+                       {M::sourcebook, "aa"},
+                       {M::sourcebook, "crb"},
+                       {M::sourcebook, "arm"},
+                       {M::sourcebook, "DS1"},
+                       {M::sourcebook, "DS2"},
+                       {M::sourcebook, "DS4"},
+                       {M::sourcebook, "DS6"},
+                       {M::sourcebook, "50"},
+                       {M::sourcepage, "p.200", {}, M::sourcebook, "pw"},
+                       {M::sourcepage, "p.201", {}, M::sourcebook, "pw"},
+                       {M::sourcepage, "p.7", {}, M::sourcebook, "aa"},
+                       {M::sourcepage, "p.79", {}, M::sourcebook, "aa"},
+                       {M::sourcepage, "p.222", {}, M::sourcebook, "crb"},
+                       {M::sourcepage, "p.225", {}, M::sourcebook, "crb"},
+                       {M::sourcepage, "p.111", {}, M::sourcebook, "arm"},
+                       {M::sourcepage, "p.111", {}, M::sourcebook, "50"},
+                       {M::sourcepage, "p.50", {}, M::sourcebook, "DS1"},
+                       {M::sourcepage, "p.53", {}, M::sourcebook, "DS2"},
+                       {M::sourcepage, "p.44", {}, M::sourcebook, "DS4"},
+                       {M::sourcepage, "p.31", {}, M::sourcebook, "DS6"},
+                       {M::description, "-"},
+                   }),
     .exactlyWhere = {{M::sourcepage, "p.111", M::sourcebook, "re:arm|50"},
                      {M::sourcepage, "p.50", M::sourcebook, "DS1"},
                      {M::sourcepage, "p.53", M::sourcebook, "DS2"},
@@ -256,6 +304,13 @@ const TableFigures kSpellAmpoules{
     .vocabularies = crbCoreRowForms({"L"}),
     .numbers = {{C::cost, 200, 3000}, {C::level, 2, 10}},
     .samples = {{0, {"Spell Ampoule (Level 0)", "L", "200", "2", "crb", "p.224"}}},
+    .quoted = {{C::bulk, "L"},
+               {C::cost, "200"},
+               {C::cost, "3000"},
+               {C::level, "2"},
+               {C::level, "10"},
+               {C::sourcebook, "crb"},
+               {C::sourcepage, "p.224"}},
     .rowsWhere = {{C::level, "1", {}}, {C::level, "2", {0}}},
     .rules = {blanksOnlyBetweenWords(), spellLevelsClimb("Spell Ampoule")},
 };
@@ -268,6 +323,13 @@ const TableFigures kSpellGems{
     .vocabularies = crbCoreRowForms({"L"}),
     .numbers = {{C::cost, 50, 36650}, {C::level, 1, 17}},
     .samples = {{0, {"Spell Gem (Level 0)", "L", "50", "1", "crb", "p.224"}}},
+    .quoted = {{C::bulk, "L"},
+               {C::cost, "50"},
+               {C::cost, "36650"},
+               {C::level, "1"},
+               {C::level, "17"},
+               {C::sourcebook, "crb"},
+               {C::sourcepage, "p.224"}},
     .rowsWhere = {{C::level, "1", {0}}, {C::level, "3", {}}},
     .rules = {blanksOnlyBetweenWords(), spellLevelsClimb("Spell Gem")},
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -43,6 +44,20 @@ const TableFigures kMedicalGear{
     .ascending = {{M::name, {}}},
     .samples = {{0, {"Medical Lab", "50", "-", "-", "7000", "7", "crb", "p.220"}},
                 {3, {"Medpatch", "L", "1", "1", "50", "1", "crb", "p.220"}}},
+    .quoted = {{M::bulk, "L"},
+               {M::bulk, "1"},
+               {M::bulk, "50"},
+               {M::capacity, "1"},
+               {M::capacity, "-"},
+               {M::usage, "1"},
+               {M::usage, "-"},
+               {M::cost, "50"},
+               {M::cost, "7000"},
+               {M::level, "1"},
+               {M::level, "5"},
+               {M::level, "7"},
+               {M::sourcebook, "crb"},
+               {M::sourcepage, "p.220"}},
     .rules = {cellText({M::capacity, M::usage}),
               {"capacity equals usage",
                [](const ItemTable& t) {
@@ -66,6 +81,13 @@ constexpr Rows kMerged{28, 92};
 // The crb block capitalises every word and grades " Mk 1" to " Mk 4"; the others write
 // sentence case and grade with " - mk " or " - tier ".
 const Match kCrbName = "re:[A-Z][a-z]+( [A-Z][a-z]+)*( Mk [1-4])?";
+const Match kOutsideCrb = "re:(?!crb$).*";
+
+// A part of a name, in the rows whose book matches.
+Quoted namePart(std::string text, Match book) {
+    return {C::name, std::move(text), {}, C::sourcebook, std::move(book), Within::Part};
+}
+
 const Match kSentenceName = "re:[A-Z][a-z'-]*( [a-z'()-]+)*( - (mk [1-4]|tier ([1-9]|10)))?";
 
 std::vector<Occurs> everyLevelBut18() {
@@ -119,15 +141,50 @@ const TableFigures kHybridItems{
     .samples = {{0, {"Ablative insulation - mk 1", "L", "350", "4", "pw", "p.202"}},
                 {21, {"Mnemonic Editor Mk 4", "10", "125000", "20", "crb", "p.226"}},
                 {44, {"Electroencephalon", "1", "75,000", "14", "DS6", "p."}}},
-    .occurs = [] {
-        std::vector<Occurs> all = everyLevelBut18();
-        all.push_back({C::cost, "2,000"});
-        all.push_back({C::cost, "2000"});
-        all.push_back({C::name, "Universal Solvent (regia)"});
-        all.push_back({C::name, "Metro nitro (star)"});
-        all.push_back({C::name, "re:.* - tier 10"});
-        return all;
-    }(),
+    .occurs = everyLevelBut18(),
+    .quoted = {namePart(" Mk 1", "crb"),
+               namePart(" Mk 4", "crb"),
+               namePart(" - mk 1", kOutsideCrb),
+               namePart(" - mk 4", kOutsideCrb),
+               namePart(" - tier 1", kOutsideCrb),
+               namePart(" - tier 10", kOutsideCrb),
+               {C::name, "Universal Solvent (regia)", kMerged},
+               {C::name, "solvent", kMerged, {}, {}, Within::Part},
+               {C::name, "Metro nitro (star)", kMerged},
+               {C::name, "Metal nitro", kMerged, {}, {}, Within::Part},
+               {C::bulk, "L"},
+               {C::bulk, "-"},
+               {C::bulk, "1"},
+               {C::bulk, "4"},
+               {C::bulk, "10"},
+               {C::cost, "3"},
+               {C::cost, "600,000", {}, C::sourcebook, kOutsideCrb},
+               {C::cost, "3500", {}, C::sourcebook, "crb"},
+               {C::cost, "125000", {}, C::sourcebook, "crb"},
+               {C::cost, "1,500", {}, C::sourcebook, kOutsideCrb},
+               {C::cost, "2,550"},
+               {C::cost, "2,000"},  // the same price in both forms
+               {C::cost, "2000"},
+               {C::level, "1"},
+               {C::level, "20"},
+               {C::sourcebook, "pw", kPw},
+               {C::sourcebook, "aa", kAa},
+               {C::sourcebook, "crb", kCrb},
+               {C::sourcebook, "arm", kMerged},
+               {C::sourcebook, "DS4", kMerged},
+               {C::sourcebook, "DS5", kMerged},
+               {C::sourcebook, "DS6", kMerged},
+               {C::sourcepage, "p.202", {}, C::sourcebook, "pw"},
+               {C::sourcepage, "p.203", {}, C::sourcebook, "pw"},
+               {C::sourcepage, "p.81", {}, C::sourcebook, "aa"},
+               {C::sourcepage, "p.37", {}, C::sourcebook, "aa"},
+               {C::sourcepage, "p.226", {}, C::sourcebook, "crb"},
+               {C::sourcepage, "p.227", {}, C::sourcebook, "crb"},
+               {C::sourcepage, "p.121", {}, C::sourcebook, "arm"},
+               {C::sourcepage, "p.44", {}, C::sourcebook, "DS4"},
+               {C::sourcepage, "p.40", {}, C::sourcebook, "DS5"},
+               {C::sourcepage, "p.30", {}, C::sourcebook, "DS6"},
+               {C::sourcepage, "p.", {}, C::sourcebook, "DS6"}},
     .exactlyWhere = {{C::sourcepage, "p.121", C::sourcebook, "arm"},
                      {C::sourcepage, "p.44", C::sourcebook, "DS4"},
                      {C::sourcepage, "p.40", C::sourcebook, "DS5"},
