@@ -196,6 +196,47 @@ std::vector<std::string> siblingBreaches(const ItemTable& table) {
     return {};
 }
 
+const Match kCrbRow = "crb";
+const Match kOtherRow = "re:(?!crb$).*";
+const Match kCapitalisedRow = "re:(?!(crb|aa)$).*";
+
+// The values given as examples of the columns, each in the kind of row it is given for.
+const std::vector<Quoted> kQuoted = {
+    {C::name, "Cryopike - Tactical", {}, C::sourcebook, kCrbRow},
+    {C::name, "Swoop Hammer - Mach Ii", {}, C::sourcebook, kCrbRow},
+    {C::name, "Pulse Gauntlet - Hfd", {}, C::sourcebook, kCrbRow},
+    {C::name, "Welder - utility", {}, C::sourcebook, kOtherRow},
+    {C::cost, "3360", {}, C::sourcebook, kCrbRow},
+    {C::cost, "920250", {}, C::sourcebook, kCrbRow},
+    {C::cost, "273000"},
+    {C::cost, "270", {}, C::sourcebook, kOtherRow},
+    {C::cost, "2,000"},
+    {C::cost, "17,100", {}, C::sourcebook, kOtherRow},
+    {C::cost, "927,000", {}, C::sourcebook, kOtherRow},
+    {C::critical, "burn 2d6"},
+    {C::critical, "arc 1d4"},
+    {C::critical, "corrode 4d4"},
+    {C::critical, "bleed 6d6"},
+    {C::critical, "jet 8d6"},
+    {C::special, "analog, unwieldy", {}, C::sourcebook, "re:crb|aa"},
+    {C::special, "powered (capacity 20-usage 1), reach", {}, C::sourcebook, "re:crb|aa"},
+    {C::special, "Analog, trip", {}, C::sourcebook, kCapitalisedRow},
+    {C::special, "Powered (capacity 20-usage 2), unwieldy", {}, C::sourcebook, kCapitalisedRow},
+    {C::special, "Drain charge", {}, C::sourcebook, kCapitalisedRow, Within::Part},
+    {C::special, "reach", {}, {}, {}, Within::Part},
+    {C::special, "boost 1d4", {}, {}, {}, Within::Part},
+    {C::special, "polarize 1d3", {}, {}, {}, Within::Part},
+    {C::special, "powered (capacity 20-usage 1)", {}, {}, {}, Within::Part},
+    {C::special, "thrown (20 ft.)", {}, {}, {}, Within::Part},
+    {C::special, "integrated (1 slot)", {}, {}, {}, Within::Part},
+    {C::special, "integrated (2 slots)", {}, {}, {}, Within::Part},
+    {C::special, "professional (dancer)", {}, {}, {}, Within::Part},
+    {C::special, "professional (contractor)", {}, {}, {}, Within::Part},
+    {C::special, "professional (miner)", {}, {}, {}, Within::Part},
+    {C::special, "double (flame)", {}, {}, {}, Within::Part},
+    {C::special, "free hands (2)", {}, {}, {}, Within::Part},
+};
+
 const TableFigures kAdvancedMelee{
     .table = "advMeleeWeapons",
     .rows = 286,
@@ -275,17 +316,14 @@ const TableFigures kAdvancedMelee{
                {C::damage, "re:\\d+d10"},
                {C::damage, "re:\\d+d12"},
                {C::damage, "re:\\d+d20"},
-               {C::critical, "burn 2d6"},
-               {C::critical, "arc 1d4"},
-               {C::critical, "corrode 4d4"},
-               {C::critical, "bleed 6d6"},
-               {C::critical, "jet 8d6"},
-               {C::cost, "2,000"},
-               {C::cost, "273000"},
+               // A property list runs from one property to six.
+               {C::special, "re:[^,]+"},
+               {C::special, "re:[^,]+(, [^,]+){5}"},
                {C::special, property("thrown", " \\(20 ft\\.\\)")},
                {C::special, property("thrown", " \\(30 ft\\.\\)")},
                {C::special, property("thrown", " \\(50 ft\\.\\)")},
                {C::special, property("thrown", " \\(80 ft\\.\\)")}},
+    .quoted = kQuoted,
     .exactlyWhere = {{C::type, "-", C::sourcebook, "re:aa|crb"},
                      {C::damageType, "-", C::sourcebook, "pw"},
                      {C::damageType, "re:[a-z]+(?: & [a-z]+)?", C::sourcebook, "crb"}},

@@ -82,6 +82,20 @@ const Match kCrbName = "re:[A-Z]\\S*( (-|[A-Z]\\S*))*";
 const Match kOtherName = "re:[A-Z][a-z]*( (-|[a-z]+|[IVX]+))*";
 const Match kOtherSpecial = "re:[A-Z][^A-Z]*";
 
+// The values given as examples of the columns, each in the kind of row it is given for.
+const std::vector<Quoted> kQuoted = {
+    {C::name, "Sword cane - advanced", {}, C::sourcebook, "re:(?!crb$).*"},
+    // The ends of the small bleeds of the pw and arm rows, and the four capitalised aa bleeds.
+    {C::critical, "bleed 1d3", {}, C::sourcebook, "re:pw|arm"},
+    {C::critical, "bleed 3d8", {}, C::sourcebook, "re:pw|arm"},
+    {C::critical, "Bleed 1d4", {}, C::sourcebook, "aa"},
+    {C::critical, "Bleed 1d6", {}, C::sourcebook, "aa"},
+    {C::critical, "Bleed 2d6", {}, C::sourcebook, "aa"},
+    {C::critical, "Bleed 5d6", {}, C::sourcebook, "aa"},
+    {C::special, "powered (capacity 20-usage 1)", {}, {}, {}, Within::Part},
+    {C::special, "thrown (20 ft.)", {}, {}, {}, Within::Part},
+};
+
 const TableFigures kBasicMelee{
     .table = "basicMeleeWeapons",
     .rows = 100,
@@ -133,6 +147,8 @@ const TableFigures kBasicMelee{
 
             {C::special, "-", 0},
             {C::special, "analog.operative", 1},
+            // No property list runs past six properties.
+            {C::special, "re:[^,]+(, [^,]+){6,}", 0},
             {C::special, "re:(.*, )?[Tt]hrown \\(20 ft\\.\\)(, .*)?", 5},
             // Every powered weapon holds 20 or 40 charges and uses 1 or 2 a strike.
             {C::special, "re:(.*, )?[Pp]owered \\(capacity (20|40)-usage (1|2)\\)(, .*)?", 18},
@@ -204,9 +220,7 @@ const TableFigures kBasicMelee{
                {11, C::special, "analog.operative"},
                {16, C::cost, "0"},
                {16, C::level, "0"}},
-    .occurs = {{C::critical, "bleed 1d3"},
-               {C::critical, "bleed 3d8"},
-               {C::damage, "re:1d\\d+"},
+    .occurs = {{C::damage, "re:1d\\d+"},
                {C::damage, "re:15d\\d+"},
                {C::damage, "re:\\d+d2"},
                {C::damage, "re:\\d+d4"},
@@ -214,6 +228,7 @@ const TableFigures kBasicMelee{
                {C::damage, "re:\\d+d8"},
                {C::damage, "re:\\d+d10"},
                {C::damage, "re:\\d+d12"}},
+    .quoted = kQuoted,
     .exactlyWhere = {{C::category, "-", C::sourcebook, "re:aa|crb"},
                      {C::type, "-", C::sourcebook, "re:aa|crb"},
                      {C::damageType, "P", C::sourcebook, "pw"},

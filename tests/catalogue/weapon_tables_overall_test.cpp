@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quellarion::catalogue {
@@ -35,6 +37,43 @@ ItemTable allWeaponRows() {
 }
 
 const std::string kDice = "re:([1-9]|1[0-9]|20)d(2|3|4|6|8|10|12|20)";
+
+// How many properties a special cell lists: its parts between ", " outside parentheses, since
+// an argument such as an explosion's "(1d8 c, staggered, 10 ft.)" holds commas of its own.
+std::size_t propertyCount(std::string_view cell) {
+    std::size_t count = 1;
+    int depth = 0;
+    for (std::size_t at = 0; at < cell.size(); ++at) {
+        depth += cell[at] == '(' ? 1 : cell[at] == ')' ? -1 : 0;
+        count += depth == 0 && cell.substr(at, 2) == ", " ? 1 : 0;
+    }
+    return count;
+}
+
+// Every special cell but "-" lists one to six properties, and lists of both lengths occur.
+std::vector<std::string> propertyListLengthBreaches(const ItemTable& table) {
+    std::vector<std::string> out;
+    std::set<std::size_t> lengths;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const std::string_view cell = table[r][W::special];
+        if (cell != "-") {
+            const std::size_t n = propertyCount(cell);
+            lengths.insert(n);
+            if (n > 6) {
+                out.push_back(rowText(r, cell));
+            }
+        }
+    }
+    for (const std::size_t end : {1U, 6U}) {
+        if (!lengths.contains(end)) {
+            out.push_back("no list of " + std::to_string(end) + " properties");
+        }
+    }
+    return out;
+}
+
+const std::string kCrbRow = "crb";
+const std::string kOtherRow = "re:(?!crb$).*";
 
 const TableFigures kAllWeapons{
     .table = "the twelve weapon tables",
@@ -121,6 +160,30 @@ const TableFigures kAllWeapons{
         },
     .distinct = {{W::damageType, 35}, {W::sourcepage, 35}},
     .lengths = {{W::name, 3, 37}},
+    // The values given as examples of the columns, each in the kind of row it is given for.
+    .quoted =
+        {
+            {W::name, "Dragonglaive - basic"},
+            {W::name, "Ii", {}, W::sourcebook, kCrbRow, Within::Part},
+            {W::name, "Iii", {}, W::sourcebook, kCrbRow, Within::Part},
+            {W::name, "Iv", {}, W::sourcebook, kCrbRow, Within::Part},
+            {W::name, "II", {}, W::sourcebook, kOtherRow, Within::Part},
+            {W::cost, "160,000"},
+            {W::critical, "staggered"},
+            {W::critical, "knockdown"},
+            {W::critical, "burn 1d6"},
+            {W::critical, "injection dc +2"},
+            {W::critical, "Bleed 1d4"},
+            {W::damage, "1d8"},
+            {W::damageType, "E & F", {}, W::sourcebook, kOtherRow},
+            {W::damageType, "A or S", {}, W::sourcebook, kOtherRow},
+            {W::damageType, "b & so", {}, W::sourcebook, kCrbRow},
+            {W::special, "Analog, operative"},
+            {W::special, "powered (capacity 20-usage 1), reach"},
+            {W::sourcepage, "p.41"},
+            {W::sourcepage, "p.168"},
+        },
+    .rules = {{"one to six properties", propertyListLengthBreaches}},
 };
 
 TEST(WeaponTablesTogether, MeetTheirOverallFigures) {
