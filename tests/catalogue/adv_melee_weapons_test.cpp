@@ -196,23 +196,21 @@ std::vector<std::string> siblingBreaches(const ItemTable& table) {
     return {};
 }
 
-const Match kCrbRow = "crb";
-const Match kOtherRow = "re:(?!crb$).*";
 const Match kCapitalisedRow = "re:(?!(crb|aa)$).*";
 
 // The values given as examples of the columns, each in the kind of row it is given for.
 const std::vector<Quoted> kQuoted = {
-    {C::name, "Cryopike - Tactical", {}, C::sourcebook, kCrbRow},
-    {C::name, "Swoop Hammer - Mach Ii", {}, C::sourcebook, kCrbRow},
-    {C::name, "Pulse Gauntlet - Hfd", {}, C::sourcebook, kCrbRow},
-    {C::name, "Welder - utility", {}, C::sourcebook, kOtherRow},
-    {C::cost, "3360", {}, C::sourcebook, kCrbRow},
-    {C::cost, "920250", {}, C::sourcebook, kCrbRow},
+    {C::name, "Cryopike - Tactical", {}, C::sourcebook, kCrbBook},
+    {C::name, "Swoop Hammer - Mach Ii", {}, C::sourcebook, kCrbBook},
+    {C::name, "Pulse Gauntlet - Hfd", {}, C::sourcebook, kCrbBook},
+    {C::name, "Welder - utility", {}, C::sourcebook, kOtherBook},
+    {C::cost, "3360", {}, C::sourcebook, kCrbBook},
+    {C::cost, "920250", {}, C::sourcebook, kCrbBook},
     {C::cost, "273000"},
-    {C::cost, "270", {}, C::sourcebook, kOtherRow},
+    {C::cost, "270", {}, C::sourcebook, kOtherBook},
     {C::cost, "2,000"},
-    {C::cost, "17,100", {}, C::sourcebook, kOtherRow},
-    {C::cost, "927,000", {}, C::sourcebook, kOtherRow},
+    {C::cost, "17,100", {}, C::sourcebook, kOtherBook},
+    {C::cost, "927,000", {}, C::sourcebook, kOtherBook},
     {C::critical, "burn 2d6"},
     {C::critical, "arc 1d4"},
     {C::critical, "corrode 4d4"},

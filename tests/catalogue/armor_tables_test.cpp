@@ -21,7 +21,6 @@ const Match kBare = "re:(?!.* - )(?!.* (I|II|III|IV|V|VI|Ii|Iii|Iv|Vi)$).+";
 // The crb blocks capitalise every word; the other blocks write sentence case with capital numerals.
 const Match kEveryWordCapital = "re:[A-Z][a-z']*( (- )?[A-Z][a-z']*)*";
 const Match kSentenceCase = "re:[A-Z][A-Za-z']*( (- )?([a-z][a-z']*|I|II|III|IV|V|VI|AG))*";
-const Match kOutsideCrb = "re:(?!crb$).*";
 
 // A name that ends in the numeral, within the rows. The name styles above keep capital
 // numerals out of the crb blocks and mixed-case ones out of the others.
@@ -198,10 +197,10 @@ const TableFigures kLightArmor{
                {A::cost, "2250", {7, 48}},
                {A::cost, "928000", {7, 48}},
                {A::cost, "95"},
-               {A::cost, "1,200", {}, A::sourcebook, kOutsideCrb},
-               {A::cost, "886,500", {}, A::sourcebook, kOutsideCrb},
-               {A::cost, "150", {}, A::sourcebook, kOutsideCrb},
-               {A::cost, "950", {}, A::sourcebook, kOutsideCrb}},
+               {A::cost, "1,200", {}, A::sourcebook, kOtherBook},
+               {A::cost, "886,500", {}, A::sourcebook, kOtherBook},
+               {A::cost, "150", {}, A::sourcebook, kOtherBook},
+               {A::cost, "950", {}, A::sourcebook, kOtherBook}},
     .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
                      {A::special, "Archaic", A::sourcebook, "DS4"},
                      {A::penalty2, "-", A::sourcebook, "crb"},
@@ -332,9 +331,9 @@ const TableFigures kHeavyArmor{
                {A::cost, "932000", {14, 51}},
                {A::cost, "1000", {14, 51}},
                {A::cost, "7350", {14, 51}},
-               {A::cost, "866,500", {}, A::sourcebook, kOutsideCrb},
-               {A::cost, "200", {}, A::sourcebook, kOutsideCrb},
-               {A::cost, "980", {}, A::sourcebook, kOutsideCrb}},
+               {A::cost, "866,500", {}, A::sourcebook, kOtherBook},
+               {A::cost, "200", {}, A::sourcebook, kOtherBook},
+               {A::cost, "980", {}, A::sourcebook, kOtherBook}},
     .exactlyWhere = {{A::defense2, "-", A::defense1, "-"},
                      {A::defense1, "-", A::sourcebook, "-"},
                      {A::penalty2, "-", A::penalty1, "-"},

@@ -84,7 +84,7 @@ const Match kOtherSpecial = "re:[A-Z][^A-Z]*";
 
 // The values given as examples of the columns, each in the kind of row it is given for.
 const std::vector<Quoted> kQuoted = {
-    {C::name, "Sword cane - advanced", {}, C::sourcebook, "re:(?!crb$).*"},
+    {C::name, "Sword cane - advanced", {}, C::sourcebook, kOtherBook},
     // The ends of the small bleeds of the pw and arm rows, and the four capitalised aa bleeds.
     {C::critical, "bleed 1d3", {}, C::sourcebook, "re:pw|arm"},
     {C::critical, "bleed 3d8", {}, C::sourcebook, "re:pw|arm"},

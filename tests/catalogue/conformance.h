@@ -123,6 +123,14 @@ struct Quoted {
     Within within = Within::Cell;
 };
 
+// The books a quoted value is given for: the core rulebook's rows, or those of every other book.
+inline const Match kCrbBook = "crb";
+inline const Match kOtherBook = "re:(?!crb$).*";
+// A quoted value that stands inside a cell (one property of a list, one part of a name).
+inline Quoted quotedPart(std::size_t column, std::string text, Rows rows = {}) {
+    return {column, std::move(text), rows, {}, {}, Within::Part};
+}
+
 // Column `a` matches `matchA` in exactly the rows where column `b` matches `matchB`.
 struct ExactlyWhere {
     std::size_t a;

@@ -134,8 +134,6 @@ const std::vector<Match> kEffects = {"-", "re:(burn|corrode|embed|arc|second arc
 
 // The values quoted as examples of the columns, each in the kind of row it is quoted for; the
 // sample rows and the irregular values are pinned at their rows instead.
-const Match kCrbBook = "crb";
-const Match kOtherBook = "re:(?!crb$).*";
 const std::vector<Quoted> kQuotedValues = {
     {C::name, "Screamer - Hfd", {}, C::sourcebook, kCrbBook},
     {C::name, "Rail cannon - advanced", {}, C::sourcebook, kOtherBook},

@@ -93,12 +93,6 @@ const std::string kOtherBlocksName = "re:[A-Z][a-z]*( (-|[a-z][a-z-]*|[A-Z]+|[A-
 const std::string kOtherBlocksSpecial = "re:-|[A-Z][^,]*(, [a-z][^,]*)*";
 const Match kIgniteOrDeconstruct = "re:(.*, )?([Ii]gnite|[Dd]econstruct) \\d+d\\d+(, .*)?";
 
-const Match kOutsideCrb = "re:(?!crb$).*";
-Quoted inCrbRow(std::size_t column, std::string text) { return {column, std::move(text), {}, C::sourcebook, "crb"}; }
-Quoted outsideCrb(std::size_t column, std::string text) {
-    return {column, std::move(text), {}, C::sourcebook, kOutsideCrb};
-}
-Quoted inside(std::size_t column, std::string text) { return {column, std::move(text), {}, {}, {}, Within::Part}; }
 
 // The values that describe the longarms and small arms, as written, each listed with the table
 // that carries it, in the kind of row it is given for. The irregular cells and the sample rows
@@ -126,11 +120,11 @@ const std::vector<Quoted> kQuoted = {
     inCrbRow(C::cost, "935000"),
     {C::critical, "severe wound"},
     {C::critical, "Knockdown"},
-    inside(C::special, "Ignite 3d6"),
-    inside(C::special, "Deconstruct 3d6"),
-    inside(C::special, "Polarize 1d4"),
-    inside(C::special, "Modal (sonic)"),
-    inside(C::special, "professional (miner)"),
+    quotedPart(C::special, "Ignite 3d6"),
+    quotedPart(C::special, "Deconstruct 3d6"),
+    quotedPart(C::special, "Polarize 1d4"),
+    quotedPart(C::special, "Modal (sonic)"),
+    quotedPart(C::special, "professional (miner)"),
     {C::special, "Boost 1"},
     inCrbRow(C::special, "analog, blast"),
     outsideCrb(C::special, "Boost 2d6, relic"),

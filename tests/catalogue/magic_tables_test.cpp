@@ -152,7 +152,6 @@ std::vector<Quoted> quotedSlots() {
     return quoted;
 }
 
-const Match kOutsideCrb = "re:(?!crb$).*";
 
 std::vector<Match> slotTexts() {
     std::vector<Match> texts;
@@ -221,14 +220,14 @@ const TableFigures kMagicItems{
     .quoted = join(quotedSlots(),
                    {
                        {M::name, "Of", {}, M::sourcebook, "crb", Within::Part},
-                       {M::name, " - mk 1", {}, M::sourcebook, kOutsideCrb, Within::Part},
+                       {M::name, " - mk 1", {}, M::sourcebook, kOtherBook, Within::Part},
                        {M::bulk, "L"},
                        {M::bulk, "-"},
                        {M::bulk, "1"},
                        {M::bulk, "2"},
                        {M::bulk, "3"},
                        {M::bulk, "50"},
-                       {M::cost, "1,200", {}, M::sourcebook, kOutsideCrb},
+                       {M::cost, "1,200", {}, M::sourcebook, kOtherBook},
                        {M::cost, "4600", {}, M::sourcebook, "crb"},
                        {M::cost, "Priceless", {}, M::sourcebook, "arm"},
                        {M::cost, "Priceless", {}, M::sourcebook, "DS1"},

@@ -81,7 +81,6 @@ constexpr Rows kMerged{28, 92};
 // The crb block capitalises every word and grades " Mk 1" to " Mk 4"; the others write
 // sentence case and grade with " - mk " or " - tier ".
 const Match kCrbName = "re:[A-Z][a-z]+( [A-Z][a-z]+)*( Mk [1-4])?";
-const Match kOutsideCrb = "re:(?!crb$).*";
 
 // A part of a name, in the rows whose book matches.
 Quoted namePart(std::string text, Match book) {
@@ -144,10 +143,10 @@ const TableFigures kHybridItems{
     .occurs = everyLevelBut18(),
     .quoted = {namePart(" Mk 1", "crb"),
                namePart(" Mk 4", "crb"),
-               namePart(" - mk 1", kOutsideCrb),
-               namePart(" - mk 4", kOutsideCrb),
-               namePart(" - tier 1", kOutsideCrb),
-               namePart(" - tier 10", kOutsideCrb),
+               namePart(" - mk 1", kOtherBook),
+               namePart(" - mk 4", kOtherBook),
+               namePart(" - tier 1", kOtherBook),
+               namePart(" - tier 10", kOtherBook),
                {C::name, "Universal Solvent (regia)", kMerged},
                {C::name, "solvent", kMerged, {}, {}, Within::Part},
                {C::name, "Metro nitro (star)", kMerged},
@@ -158,10 +157,10 @@ const TableFigures kHybridItems{
                {C::bulk, "4"},
                {C::bulk, "10"},
                {C::cost, "3"},
-               {C::cost, "600,000", {}, C::sourcebook, kOutsideCrb},
+               {C::cost, "600,000", {}, C::sourcebook, kOtherBook},
                {C::cost, "3500", {}, C::sourcebook, "crb"},
                {C::cost, "125000", {}, C::sourcebook, "crb"},
-               {C::cost, "1,500", {}, C::sourcebook, kOutsideCrb},
+               {C::cost, "1,500", {}, C::sourcebook, kOtherBook},
                {C::cost, "2,550"},
                {C::cost, "2,000"},  // the same price in both forms
                {C::cost, "2000"},

@@ -42,12 +42,6 @@ const std::string kArgument = R"(( (\d+d\d+|\d+|\(\d+ ft\.\)|dc \+\d+))?)";
 const std::string kModel = R"(([a-z]+( [a-z]+)*|[IVX]+|\d+-[a-z]+|[A-Z]{2,}|[A-Z]-[a-z]+))";
 const std::string kGravitationOrShield = R"(re:(Gravitation \(\d+ ft\.\)|Shield \d+d\d+)(, .*)?)";
 
-const Match kOutsideCrb = "re:(?!crb$).*";
-Quoted inCrbRow(std::size_t column, std::string text) { return {column, std::move(text), {}, C::sourcebook, "crb"}; }
-Quoted outsideCrb(std::size_t column, std::string text) {
-    return {column, std::move(text), {}, C::sourcebook, kOutsideCrb};
-}
-Quoted inside(std::size_t column, std::string text) { return {column, std::move(text), {}, {}, {}, Within::Part}; }
 
 // The values that describe the small arms and longarms, as written, each listed with the table
 // that carries it, in the kind of row it is given for. The irregular cells and the sample rows
@@ -58,9 +52,9 @@ const std::vector<Quoted> kQuoted = {
     {C::name, "Forked pistol - 6-notch"},
     {C::name, "Dragon pistol - wyrmling"},
     // The siblings of the misspelt and oddly joined names.
-    inside(C::name, "Cavitation pistol"),
-    inside(C::name, "Shadow pistol - "),
-    inside(C::name, "Sonic suppressor"),
+    quotedPart(C::name, "Cavitation pistol"),
+    quotedPart(C::name, "Shadow pistol - "),
+    quotedPart(C::name, "Sonic suppressor"),
     inCrbRow(C::capacity, "1 flare"),
     outsideCrb(C::capacity, "20 Petrol"),
     outsideCrb(C::capacity, "1 Shells"),
@@ -82,9 +76,9 @@ const std::vector<Quoted> kQuoted = {
     {C::damage, "3d8"},
     {C::special, "Gravitation (10 ft.)"},
     {C::special, "Shield 2d6, unwieldy"},
-    inside(C::special, "Shield 2d6"),
+    quotedPart(C::special, "Shield 2d6"),
     inCrbRow(C::special, "boost 1d4"),
-    inside(C::special, "free hands (1)"),
+    quotedPart(C::special, "free hands (1)"),
     {C::special, "Integrated (2 slots)"},
     {C::special, "Integrated (1 slot)"},
     inCrbRow(C::special, "line, unwieldy"),

@@ -35,8 +35,6 @@ const Match kCrbName = "re:" + kCrbWord + "( " + kCrbWord + ")*";
 const Match kFirstCapitalOnly = "re:[A-Z][^A-Z]*";
 
 // The kinds of row a quoted value is quoted for.
-const Match kCrbBook = "crb";
-const Match kOtherBook = "re:(?!crb$).*";
 
 // ---- sniper weapons ----
 

@@ -14,6 +14,15 @@
 
 namespace quellarion::conformance {
 
+// ---- Quoted values of the weapon tables, in the book's rows they are given for ----
+
+inline Quoted inCrbRow(std::size_t column, std::string text) {
+    return {column, std::move(text), {}, catalogue::WeaponRow::sourcebook, kCrbBook};
+}
+inline Quoted outsideCrb(std::size_t column, std::string text) {
+    return {column, std::move(text), {}, catalogue::WeaponRow::sourcebook, kOtherBook};
+}
+
 // ---- The weapons' special properties and pages ----
 
 // The properties of a weapon's special cell, split at ", " (no argument holds ", ").

@@ -72,9 +72,6 @@ std::vector<std::string> propertyListLengthBreaches(const ItemTable& table) {
     return out;
 }
 
-const std::string kCrbRow = "crb";
-const std::string kOtherRow = "re:(?!crb$).*";
-
 const TableFigures kAllWeapons{
     .table = "the twelve weapon tables",
     .rows = 1209,
@@ -164,22 +161,33 @@ const TableFigures kAllWeapons{
     .quoted =
         {
             {W::name, "Dragonglaive - basic"},
-            {W::name, "Ii", {}, W::sourcebook, kCrbRow, Within::Part},
-            {W::name, "Iii", {}, W::sourcebook, kCrbRow, Within::Part},
-            {W::name, "Iv", {}, W::sourcebook, kCrbRow, Within::Part},
-            {W::name, "II", {}, W::sourcebook, kOtherRow, Within::Part},
+            {W::name, "Ii", {}, W::sourcebook, kCrbBook, Within::Part},
+            {W::name, "Iii", {}, W::sourcebook, kCrbBook, Within::Part},
+            {W::name, "Iv", {}, W::sourcebook, kCrbBook, Within::Part},
+            {W::name, "II", {}, W::sourcebook, kOtherBook, Within::Part},
+            {W::name, "IV", {}, W::sourcebook, kOtherBook, Within::Part},
+            {W::capacity, "20 charges"},
+            {W::capacity, "2 Rounds"},
+            {W::capacity, "Drawn -"},
             {W::cost, "160,000"},
+            {W::cost, "750"},
+            {W::cost, "273000"},
             {W::critical, "staggered"},
             {W::critical, "knockdown"},
             {W::critical, "burn 1d6"},
             {W::critical, "injection dc +2"},
+            {W::critical, "push (5 ft.)"},
             {W::critical, "Bleed 1d4"},
+            {W::critical, "Knockdown"},
             {W::damage, "1d8"},
-            {W::damageType, "E & F", {}, W::sourcebook, kOtherRow},
-            {W::damageType, "A or S", {}, W::sourcebook, kOtherRow},
-            {W::damageType, "b & so", {}, W::sourcebook, kCrbRow},
+            {W::damage, "13d8"},
+            {W::damageType, "E & F", {}, W::sourcebook, kOtherBook},
+            {W::damageType, "A or S", {}, W::sourcebook, kOtherBook},
+            {W::damageType, "b & so", {}, W::sourcebook, kCrbBook},
             {W::special, "Analog, operative"},
             {W::special, "powered (capacity 20-usage 1), reach"},
+            {W::special, "Analog, sniper (1000), unwieldy"},
+            {W::special, "explode (1d8 c, staggered, 10 ft.)"},
             {W::sourcepage, "p.41"},
             {W::sourcepage, "p.168"},
         },
