@@ -1,33 +1,24 @@
 #pragma once
 
 #include "scene/platform.h"
+#include "tools/export_table.h"
+#include "tools/generator_error.h"
+#include "tools/text_lines.h"
 
-#include <cstddef>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quellarion::tools {
 
-// Ends a generator run: bad input, a missing input file, or an output that could not be
-// written. The message names the line or the path.
-class GeneratorError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-inline constexpr std::size_t kGridRows = 300;
-inline constexpr std::size_t kWrittenRows = 200;
 inline constexpr std::string_view kInputName = "texto.txt";
 inline constexpr std::string_view kOutputName = "resultado.txt";
 
-// Turns the lines of an item export into the lines of a six-column literal table in the
-// catalogue's own form, ready to paste into a table file. `log` receives each record's row
-// number as the record opens.
-std::vector<std::string> convertExport(const std::vector<std::string>& lines,
-                                       const std::function<void(std::string_view)>& log);
+// Reads an export to its end, or to the line that decides the run, into its table. The
+// records' row numbers reach `log` once reading has stopped, so a read that fails part way
+// logs nothing. `inputName` names the input in errors.
+ExportTable readExport(ByteSource& input, const std::string& inputName,
+                       const std::function<void(std::string_view)>& log);
 
 // The developer tool: its start-up reads the export from the data folder and writes the
 // table source beside it. Any error leaves an earlier output file as it was.
@@ -40,5 +31,14 @@ public:
 private:
     scene::PlatformServices& platform_;
 };
+
+// How a run of the tool ended, as its executable tells it: the exit status and one line.
+struct RunOutcome {
+    int exitStatus = 0;
+    std::string message;
+};
+
+// Runs the tool's start-up once and says how it ended.
+RunOutcome runGenerator(scene::PlatformServices& platform);
 
 }  // namespace quellarion::tools

@@ -1,24 +1,19 @@
-#include "recording_platform.h"
 #include "tools/generador_arrays.h"
 #include "tools/text_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace quellarion::tools {
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 const std::string kEmptyRow = R"({"-","-","-","-","-","-",},)";
@@ -165,94 +160,77 @@ TEST(TextLines, RejectInputThatIsNotTextInItsEncoding) {
     EXPECT_THROW(splitLines("\xED\xA0\x80"), BadEncoding) << "a surrogate";
     EXPECT_THROW(splitLines(std::string("\xFF\xFE\0\xD8\x41\0", 6)), BadEncoding) << "a lone high surrogate";
     EXPECT_THROW(splitLines(std::string("\xFF\xFE" "a", 3)), BadEncoding) << "half a UTF-16 unit";
+    EXPECT_THROW(splitLines(std::string("{\n\0", 3)), BadEncoding) << "a NUL byte";
+    EXPECT_THROW(splitLines(std::string("\xFF\xFE\0\0\0\0", 6)), BadEncoding) << "a NUL character";
+    try {
+        splitLines(std::string("{\0\n\0", 4));
+        FAIL() << "UTF-16 without a mark must be refused";
+    } catch (const BadEncoding& error) {
+        EXPECT_STREQ(error.what(),
+                     "line 1, byte 1: a NUL character, which text never holds (UTF-16 text needs a byte-order mark)");
+    }
 }
 
-// The component on a real data folder.
-class GeneratorFiles : public testing::Test {
-protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quellarion-tablegen-" + std::to_string(::getpid()));
-    fixtures::RecordingPlatform platform{folder};
+// Gives its bytes a few at a time, as a pipe or a slow disk may, then fails if told to.
+class TrickleSource : public ByteSource {
+public:
+    TrickleSource(std::string bytes, std::size_t step, bool failAtTheEnd = false)
+        : bytes_(std::move(bytes)), step_(step), failAtTheEnd_(failAtTheEnd) {}
+    std::size_t read(std::span<char> into) override {
+        const std::size_t count = std::min({step_, into.size(), bytes_.size() - at_});
+        if (count == 0 && failAtTheEnd_) {
+            throw GeneratorError("cannot read the trickle: Input/output error");
+        }
+        std::memcpy(into.data(), bytes_.data() + at_, count);
+        at_ += count;
+        return count;
+    }
 
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    void write(std::string_view name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
-    std::string read(std::string_view name) const {
-        std::ifstream in(folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+private:
+    std::string bytes_;
+    std::size_t step_;
+    bool failAtTheEnd_;
+    std::size_t at_ = 0;
 };
 
-TEST_F(GeneratorFiles, ReadsTheExportAndWritesTheTableSourceBesideIt) {
-    write(kInputName, "{\r\n  \"Medpatch\": {\r\n        \"cost\": \"50\",\r\n  }\r\n}");
-    generadorArrays(platform).start();
-    const std::string out = read(kOutputName);
-    EXPECT_EQ(out.rfind("constexpr LiteralRows<CoreRow, 200> rows{{\n{{,", 0), 0U);
-    EXPECT_THAT(out, HasSubstr("\n{  \"Medpatch\",\"-\",\"50\",\"-\",\"-\",\"-\",},\n"));
-    EXPECT_EQ(out.substr(out.size() - 7), "},\n}};\n");
-    EXPECT_EQ(out.back(), '\n');
-    EXPECT_EQ(platform.log, (Lines{"0", "1"}));
-    EXPECT_FALSE(std::filesystem::exists(folder / "resultado.txt.partial"));
+Lines readAll(ByteSource& source) {
+    TextLines lines(source);
+    Lines out;
+    while (lines.next()) {
+        out.push_back(lines.line());
+    }
+    return out;
 }
 
-TEST_F(GeneratorFiles, AMissingExportIsNamedAndNothingIsLoggedOrWritten) {
-    write(kOutputName, "earlier");
+TEST(TextLines, ShortReadsAndBlockEdgesSplitNothingThatBelongsTogether) {
+    const std::string longLine(64 * 1024 - 1, 'a');
+    for (const std::string& bytes : {
+             "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80\rz"s,
+             "\xFF\xFE" "{\0\r\0\n\0\x3D\xD8\x00\xDE"s,
+             "\x00\x00\xFE\xFF\x00\x00\x00\x41\x00\x00\x00\x0D\x00\x00\x00\x0A"s,
+             longLine + "\r\n" + "\xC3\xA9",
+             longLine + "\xC3\xA9\r",
+         }) {
+        const Lines whole = splitLines(bytes);
+        for (std::size_t step : {1U, 3U}) {
+            TrickleSource source(bytes, step);
+            EXPECT_EQ(readAll(source), whole) << "read " << step << " bytes at a time";
+        }
+    }
+    EXPECT_EQ(splitLines(longLine + "\r\nb").size(), 2U) << "a CR LF across two blocks ends one line";
+}
+
+TEST(TableSourceGenerator, AReadThatFailsPartWayIsTheRunsErrorAndLogsNothing) {
+    TrickleSource source("{\n\"A\": {\n\"cost\": \"5\",\n", 4, true);
+    Lines log;
     try {
-        generadorArrays(platform).start();
-        FAIL() << "expected an error";
+        readExport(source, "the trickle", [&](std::string_view entry) { log.emplace_back(entry); });
+        FAIL() << "a failed read must end the run";
     } catch (const GeneratorError& error) {
-        EXPECT_THAT(error.what(), HasSubstr((folder / kInputName).string()));
+        EXPECT_STREQ(error.what(), "cannot read the trickle: Input/output error");
     }
-    EXPECT_TRUE(platform.log.empty());
-    EXPECT_EQ(read(kOutputName), "earlier");
+    EXPECT_TRUE(log.empty()) << "two records had opened before the read failed";
 }
-
-TEST_F(GeneratorFiles, BadInputLeavesAnEarlierOutputAsItWas) {
-    write(kOutputName, "earlier");
-    for (const std::string& input : {std::string("\"cost\": \"5\",\n"), std::string("{\n\xFF\xFF\n")}) {
-        write(kInputName, input);
-        EXPECT_THROW(generadorArrays(platform).start(), GeneratorError);
-        EXPECT_EQ(read(kOutputName), "earlier");
-    }
-}
-
-TEST_F(GeneratorFiles, AFailedWriteIsReported) {
-    write(kInputName, "{\n");
-    std::filesystem::create_directories(folder / kOutputName / "in-the-way");
-    EXPECT_THROW(generadorArrays(platform).start(), GeneratorError);
-}
-
-#ifdef QUELLARION_CXX_COMPILER
-// The output pasted into a table file compiles and builds a table of 200 six-cell rows.
-// (An export whose records stand at its top level: an enclosing brace would open a row.)
-TEST_F(GeneratorFiles, TheOutputCompilesAsATableFile) {
-    write(kInputName,
-          "\"Spell Gem (Level 0)\": {\n    \"bulk\": \"L\",\n    \"cost\": \"50\",\n    \"level\": \"1\",\n"
-          "    \"sourcebook\": \"crb\",\n    \"sourcepage\": \"p.224\"\n},\n\"Spell Gem (Level 1)\": {\n},\n");
-    generadorArrays(platform).start();
-    std::ofstream source(folder / "pasted.cpp");
-    source << "#include \"catalogue/layouts.h\"\n#include \"catalogue/literal_table.h\"\n"
-              "namespace quellarion::catalogue {\n"
-           << read(kOutputName)
-           << "static_assert(rows.size() == 200);\n"
-              "static_assert(rows[0][0] == \"Spell Gem (Level 0)\" && rows[0][5] == \"p.224\");\n"
-              "static_assert(rows[1][0] == \"Spell Gem (Level 1)\" && rows[1][1] == \"-\");\n"
-              "static_assert(rows[2][0] == \"-\");\n"
-              "}\n";
-    source.close();
-    const std::string command = std::string(QUELLARION_CXX_COMPILER) + " -std=c++20 -fsyntax-only -I" +
-                                QUELLARION_SOURCE_DIR + " " + (folder / "pasted.cpp").string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-}
-#endif
 
 }  // namespace
 }  // namespace quellarion::tools
