@@ -5,37 +5,30 @@
 // Only Qt Core is linked: all the tool asks of the platform is the app's data folder, and a
 // developer tool must run where no display is.
 
-#include "host/qt_platform.h"  // the names that fix the data folder; nothing of the host is linked
+#include "host/app_data_folder.h"
+#include "scene/standard_text_order.h"
 #include "tools/generador_arrays.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QString>
 
 #include <iostream>
 #include <string>
 
 namespace {
 
-// The app's data folder and a log on standard error; links and quitting mean nothing here.
+// The app's data folder and a log on standard error; links and quitting mean nothing here,
+// and the tool orders no texts (the standard library's order stands in).
 class ToolPlatform : public quellarion::scene::PlatformServices {
 public:
-    ToolPlatform() {
-        QCoreApplication::setOrganizationName(QString::fromLatin1(quellarion::host::kOrganisationName));
-        QCoreApplication::setApplicationName(QString::fromLatin1(quellarion::host::kApplicationName));
-    }
+    ToolPlatform() { quellarion::host::nameApplication(); }
 
-    std::filesystem::path dataFolder() override {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(folder);
-        const QByteArray encoded = QFile::encodeName(folder);
-        return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
-    }
+    std::filesystem::path dataFolder() override { return quellarion::host::appDataFolder(); }
     void openLink(std::string_view url) override { debugLog("cannot open a link from the tool: " + std::string(url)); }
     void quit() override {}
     void debugLog(std::string_view line) override { std::cerr << line << '\n' << std::flush; }
+    int compareText(std::string_view x, std::string_view y) override {
+        return quellarion::scene::compareWithStandardLocale(x, y);
+    }
 };
 
 }  // namespace

@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QString>
 #include <QUrl>
 
@@ -29,17 +26,9 @@ std::string oneLine(std::string_view text) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() : collator_(QLocale()) {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-}
+QtPlatform::QtPlatform() : collator_(QLocale()) { nameApplication(); }
 
-std::filesystem::path QtPlatform::dataFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    const QByteArray encoded = QFile::encodeName(folder);
-    return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
-}
+std::filesystem::path QtPlatform::dataFolder() { return appDataFolder(); }
 
 void QtPlatform::openLink(std::string_view url) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app_data_folder.h"
 #include "scene/platform.h"
 
 #include <QCollator>
@@ -28,9 +29,5 @@ public:
 private:
     QCollator collator_;
 };
-
-// The organisation and application name that fix the data folder.
-inline constexpr const char* kOrganisationName = "Quellarion";
-inline constexpr const char* kApplicationName = "Quellarion";
 
 }  // namespace quellarion::host
