@@ -4,6 +4,7 @@
 // one line and leaves the earlier output as it was; no temporary file is ever left behind.
 
 #include "scene/platform.h"
+#include "scene/standard_text_order.h"
 #include "tools/generador_arrays.h"
 
 #include <cstddef>
@@ -46,6 +47,7 @@ public:
     void openLink(std::string_view) override {}
     void quit() override {}
     void debugLog(std::string_view) override { ++logged; }
+    int compareText(std::string_view x, std::string_view y) override { return quellarion::scene::compareWithStandardLocale(x, y); }
 
     std::size_t logged = 0;
 
