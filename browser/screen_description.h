@@ -104,7 +104,7 @@ struct Category {
 
 // One category screen.
 struct ScreenDescription {
-    std::string_view title;       // the panel's title; errors name the screen by it
+    std::string_view title;       // the panel's title and its menu button's caption; errors name the screen by it
     std::string_view objectName;  // the panel object's name
     std::string_view menuButton;  // the name of the main menu's button that opens the screen
     RefField panel;
@@ -120,6 +120,7 @@ struct ScreenDescription {
     Operation onChange;  // what both selectors call
     Operation onClose;   // what the close button calls
 
+    // The level selector's place among the panel's selectors: after the first one, if there is one.
     [[nodiscard]] constexpr std::size_t levelSelector() const { return firstHeading.empty() ? 0 : 1; }
 };
 
