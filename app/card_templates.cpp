@@ -8,55 +8,9 @@ namespace quellarion::app {
 
 namespace {
 
+using browser::CardLine;
+using browser::CardTemplate;
 using browser::GameManager;
-using RefField = scene::Ref GameManager::*;
-
-// One label under the name label: its caption, and how many lines of text it may need.
-struct CardLine {
-    const char* caption;
-    int lines = 1;
-};
-
-// A card template. Label 0 is the name label; the lines follow in label order, each
-// caption standing over the cell its builder appends. A builder that writes its own
-// captions replaces the text of those labels, so they start empty.
-struct CardPlan {
-    RefField field;
-    const char* name;
-    float cellHeight;
-    std::vector<CardLine> lines;
-};
-
-const std::vector<CardPlan>& cardPlans() {
-    static const std::vector<CardPlan> plans = {
-        {&GameManager::templateWeapon, "templateWeapon", 1500.0F,
-         {{"Bulk: "}, {"Capacity: "}, {"Category: "}, {"Cost: "}, {"Critical: "}, {"Damage: "}, {"Damage Type: "},
-          {"Level: "}, {"Range: "}, {"Special: ", 2}, {"Type: "}, {"Usage: "}, {"Hands: "}, {"Source: "}}},
-        {&GameManager::templateArmor, "templateArmor", 1300.0F,
-         {{"Check Penalty: "}, {"Bulk: "}, {"Cost: "}, {"Energy Defense: "}, {"Kinetic Defense: "}, {"Level: "},
-          {"Dexterity Limit: "}, {"Special: "}, {"Speed Penalty: "}, {"Type: "}, {"Upgrade Slots: "}, {"Source: "}}},
-        {&GameManager::templateArmorUpgrade, "templateArmorUpgrade", 700.0F,
-         {{"Armor Types: "}, {"Bulk: "}, {"Cost: "}, {"Level: "}, {"Slots: "}, {"Source: "}}},
-        {&GameManager::templateComputer, "templateComputer", 500.0F,
-         {{"Bulk: "}, {"Cost: "}, {"Level: "}, {"Source: "}}},
-        {&GameManager::templateComputerVarios, "templateComputerVarios", 300.0F, {{"Cost: "}, {"Source: "}}},
-        {&GameManager::templateVarios1, "templateVarios1", 600.0F,
-         {{"Bulk: "}, {"Cost: "}, {"Level: "}, {"Description: ", 3}, {"Source: "}}},
-        {&GameManager::templateVarios2, "templateVarios2", 500.0F,
-         {{"Bulk: "}, {"Cost: "}, {"Level: "}, {"Source: "}}},
-        {&GameManager::templateMagic, "templateMagic", 700.0F,
-         {{"Bulk: "}, {"Cost: "}, {"Level: "}, {"Description: ", 3}, {"Slot: "}, {"Source: "}}},
-        {&GameManager::templateAumento, "templateAumento", 700.0F,
-         {{""}, {""}, {""}, {""}, {""}, {"Source: "}}},
-        {&GameManager::templateTecno, "templateTecno", 1200.0F,
-         {{"Bulk: "}, {"Capacity: "}, {"Capacity (alt): "}, {"Usage (alt): "}, {"Cost: "}, {"Hands: "}, {"Area: "},
-          {"Level: "}, {"Special: "}, {"Usage: "}, {"Source: "}}},
-        {&GameManager::templateMedicalHibri1, "templateMedicalHibri1", 700.0F,
-         {{""}, {""}, {""}, {""}, {""}, {"Source: "}}},
-        {&GameManager::templateMedicalHibri2, "templateMedicalHibri2", 500.0F, {{""}, {""}, {""}, {"Source: "}}},
-    };
-    return plans;
-}
 
 constexpr float kCardWidth = kCanvasWidth - 80.0F;
 constexpr float kInset = 32.0F;
@@ -66,10 +20,14 @@ constexpr float kBottom = 20.0F;
 constexpr float kLargestPitch = 88.0F;
 constexpr TextStyle kCardName{48.0F, true, scene::Align::Left};
 
-// The lines share the card's height below the name, each at most kLargestPitch high.
-void buildCard(scene::Scene& scene, GameManager& manager, const CardPlan& plan) {
-    scene::Object& card = scene.createTemplate(plan.name);
-    manager.*plan.field = card;
+// A card template: label 0 is the name label; the lines follow in label order, each
+// caption standing over the cell its builder appends. A builder that writes its own
+// captions replaces the text of those labels, so they start empty. The lines share the
+// card's height below the name, each at most kLargestPitch high.
+void buildCard(scene::Scene& scene, GameManager& manager, const CardTemplate& plan) {
+    scene::Ref& reference = manager.*plan.field;
+    scene::Object& card = scene.createTemplate(std::string(reference.name()));
+    reference = card;
     const float textWidth = kCardWidth - 2.0F * kInset;
     addText(card, "Name", {kInset, kTop, textWidth, kNameHeight}, "", kCardName);
 
@@ -77,7 +35,7 @@ void buildCard(scene::Scene& scene, GameManager& manager, const CardPlan& plan) 
     for (const CardLine& line : plan.lines) {
         lineCount += line.lines;
     }
-    const float room = plan.cellHeight - kTop - kNameHeight - kBottom;
+    const float room = plan.height - kTop - kNameHeight - kBottom;
     const float pitch = std::min(kLargestPitch, room / static_cast<float>(lineCount));
     const TextStyle field{std::min(38.0F, pitch * 0.56F), false, scene::Align::Left};
 
@@ -89,7 +47,8 @@ void buildCard(scene::Scene& scene, GameManager& manager, const CardPlan& plan) 
     for (const CardLine& line : plan.lines) {
         const float height = pitch * static_cast<float>(line.lines);
         const float skip = line.lines > 1 ? firstLine : 0.0F;
-        addText(card, "Label" + std::to_string(k), {kInset, y + skip, textWidth, height - skip}, line.caption, field);
+        addText(card, "Label" + std::to_string(k), {kInset, y + skip, textWidth, height - skip},
+                std::string(line.caption), field);
         y += height;
         ++k;
     }
@@ -97,9 +56,16 @@ void buildCard(scene::Scene& scene, GameManager& manager, const CardPlan& plan) 
 
 }  // namespace
 
+// Every template that a screen's builders fill, once each, in the order the screens list them.
 void buildCardTemplates(scene::Scene& scene, GameManager& manager) {
-    for (const CardPlan& plan : cardPlans()) {
-        buildCard(scene, manager, plan);
+    std::vector<const CardTemplate*> built;
+    for (const browser::ScreenDescription* screen : GameManager::screens()) {
+        for (const browser::CardRules* rules : screen->cards) {
+            if (std::find(built.begin(), built.end(), &rules->card) == built.end()) {
+                buildCard(scene, manager, rules->card);
+                built.push_back(&rules->card);
+            }
+        }
     }
 }
 

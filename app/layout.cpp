@@ -18,13 +18,16 @@ void setAllShown(GameManager& manager, bool shown) {
 
 }  // namespace
 
+// The start panel, the menu and the two dialogs, then every screen's panel in layout order.
 const std::vector<scene::Ref GameManager::*>& panelFields() {
-    static const std::vector<scene::Ref GameManager::*> fields = {
-        &GameManager::canvasInicio,   &GameManager::canvasMenu,         &GameManager::canvasMensaje,
-        &GameManager::canvasAboutUs,  &GameManager::canvasWeapons,      &GameManager::canvasArmor,
-        &GameManager::canvasComputer, &GameManager::canvasVarios,       &GameManager::canvasMagic,
-        &GameManager::canvasAumento,  &GameManager::canvasTecno,        &GameManager::canvasMedicalHibri,
-    };
+    static const std::vector<scene::Ref GameManager::*> fields = [] {
+        std::vector<scene::Ref GameManager::*> all = {&GameManager::canvasInicio, &GameManager::canvasMenu,
+                                                      &GameManager::canvasMensaje, &GameManager::canvasAboutUs};
+        for (const browser::ScreenDescription* screen : GameManager::screens()) {
+            all.push_back(screen->panel);
+        }
+        return all;
+    }();
     return fields;
 }
 

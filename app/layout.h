@@ -3,7 +3,6 @@
 #include "browser/game_manager.h"
 #include "scene/scene.h"
 
-#include <string_view>
 #include <vector>
 
 // The catalogue's scene layout, as code: the panels, their controls and what each
@@ -25,8 +24,5 @@ void buildAndStart(scene::Scene& scene, browser::GameManager& manager);
 
 // The twelve panel references of the controller, start panel first.
 const std::vector<scene::Ref browser::GameManager::*>& panelFields();
-
-// The name of every panel's close button; the host lets Escape act as it.
-inline constexpr std::string_view kCloseButtonName = "Close";
 
 }  // namespace quellarion::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/game_manager.h"
+#include "scene/layout_conventions.h"
 #include "scene/scene.h"
 
 #include <functional>
@@ -8,11 +9,12 @@
 #include <vector>
 
 // The small pieces every panel of the layout is made of. Positions and sizes are in
-// units of the portrait reference canvas, 1080 x 1920, relative to the parent.
+// units of the portrait reference canvas, relative to the parent.
 namespace quellarion::app {
 
-inline constexpr float kCanvasWidth = 1080.0F;
-inline constexpr float kCanvasHeight = 1920.0F;
+using scene::kCanvasHeight;
+using scene::kCanvasWidth;
+using scene::kCloseButtonName;
 
 struct Box {
     float x;
@@ -45,7 +47,7 @@ scene::Selector& addSelector(scene::Object& parent, std::string name, Box box, c
 // A root panel; full-canvas unless given a smaller box, which makes it a dialog.
 scene::Object& addPanel(scene::Scene& scene, std::string name, Box box = {0.0F, 0.0F, kCanvasWidth, kCanvasHeight});
 
-using Operation = void (browser::GameManager::*)();
+using browser::Operation;
 std::function<void()> bound(browser::GameManager& manager, Operation operation);
 
 void buildStartPanel(scene::Scene& scene, browser::GameManager& manager);

@@ -9,24 +9,6 @@ namespace {
 
 using browser::GameManager;
 
-struct MenuEntry {
-    const char* name;
-    const char* caption;
-    Operation opener;
-};
-
-// The eight screens, in the order the main menu lists them.
-constexpr MenuEntry kScreenEntries[] = {
-    {"WeaponsButton", "Weapons", &GameManager::abrirWeapon},
-    {"ArmorButton", "Armor", &GameManager::abrirArmor},
-    {"ComputersButton", "Computers", &GameManager::abrirComputer},
-    {"VariosButton", "Miscellaneous", &GameManager::abrirVarios},
-    {"MagicButton", "Magic Items", &GameManager::abrirMagic},
-    {"AumentosButton", "Augmentations", &GameManager::abrirAumentos},
-    {"TecnoButton", "Technological Items", &GameManager::abrirTecno},
-    {"MedicalButton", "Medicinal & Hybrid", &GameManager::abrirMedical},
-};
-
 constexpr float kMenuLeft = 90.0F;
 constexpr float kMenuWidth = 900.0F;
 constexpr float kMenuTop = 230.0F;
@@ -47,10 +29,11 @@ void buildMainMenu(scene::Scene& scene, GameManager& manager) {
     scene::Object& panel = addPanel(scene, "Menu");
     manager.canvasMenu = panel;
     addText(panel, "Title", {40, 60, 1000, 120}, "Main Menu", kDialogTitle);
+    // One button per screen, captioned with its title, in the order the screens are listed.
     float y = kMenuTop;
-    for (const MenuEntry& entry : kScreenEntries) {
-        addButton(panel, entry.name, {kMenuLeft, y, kMenuWidth, kMenuButtonHeight}, entry.caption,
-                  bound(manager, entry.opener));
+    for (const browser::ScreenDescription* screen : GameManager::screens()) {
+        addButton(panel, std::string(screen->menuButton), {kMenuLeft, y, kMenuWidth, kMenuButtonHeight},
+                  std::string(screen->title), bound(manager, screen->onOpen));
         y += kMenuPitch;
     }
     y += 40.0F;

@@ -18,13 +18,12 @@ constexpr std::size_t kLargestList = 286;
 constexpr std::size_t kWeaponLabels = 15;
 constexpr std::string_view kCaption = "c14: ";
 
-browser::TableBuilders largestList() {
-    browser::TableBuilders builders = fixtures::fixtureTables();
-    builders.advMeleeWeapons = [] {
-        return fixtures::fixtureTable("Weapon", catalogue::WeaponRow::cells, catalogue::WeaponRow::level,
-                                      std::vector<std::string>(kLargestList, "1"));
-    };
-    return builders;
+browser::TableOverrides largestList() {
+    browser::TableOverrides tables = fixtures::fixtureTables();
+    tables["advMeleeWeapons"] = fixtures::fixtureTable("Weapon", catalogue::WeaponRow::cells,
+                                                       catalogue::WeaponRow::level,
+                                                       std::vector<std::string>(kLargestList, "1"));
+    return tables;
 }
 
 void StartUp(benchmark::State& state) {
@@ -52,7 +51,7 @@ BENCHMARK(SelectLargestList)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same 286 x 15 label texts (caption + cell) written into new plain strings.
 void SelectFloorPlainStrings(benchmark::State& state) {
-    const catalogue::ItemTable table = largestList().advMeleeWeapons();
+    const catalogue::ItemTable table = largestList().at("advMeleeWeapons");
     for (auto _ : state) {
         std::vector<std::string> labels;
         labels.reserve(kLargestList * kWeaponLabels);

@@ -8,39 +8,59 @@ namespace {
 using catalogue::AugmentationRow;
 using W = LabelWrite;
 
-constexpr std::string_view kPrefix = "Aumento";
-
-constexpr LabelWrite kAugmentationLabels[] = {
-    W::name(),
-    W::coded("Cost: ", AugmentationRow::cost),
-    W::coded("Level: ", AugmentationRow::level),
-    W::coded("Special: ", AugmentationRow::special),
-    W::coded("System: ", AugmentationRow::system),
-    W::coded("Type: ", AugmentationRow::type),
-    W::source(AugmentationRow::sourcebook, AugmentationRow::sourcepage),
+// The builder writes its own captions, so the template's labels start empty.
+constexpr CardLine kAugmentationLines[] = {
+    {"", W::coded("Cost: ", AugmentationRow::cost)},
+    {"", W::coded("Level: ", AugmentationRow::level)},
+    {"", W::coded("Special: ", AugmentationRow::special)},
+    {"", W::coded("System: ", AugmentationRow::system)},
+    {"", W::coded("Type: ", AugmentationRow::type)},
+    {"Source: ", W::source(AugmentationRow::sourcebook, AugmentationRow::sourcepage)},
 };
+constexpr CardTemplate kAugmentationCard{&GameManager::templateAumento, 700.0F, kAugmentationLines};
 
 // The grid keeps the cell size the layout gives it.
-constexpr CardRules kAugmentationCards{kAugmentationLabels, 710};
+constexpr CardRules kAugmentationCards{kAugmentationCard, CellHeight::Kept};
+constexpr const CardRules* kCards[] = {&kAugmentationCards};
 
 }  // namespace
 
+// The type selector chooses no table: its options are the types of the one table.
+const ScreenDescription& GameManager::aumentosScreen() {
+    static constexpr ScreenDescription screen{
+        .title = "Augmentations",
+        .objectName = "Aumentos",
+        .menuButton = "AumentosButton",
+        .panel = &GameManager::canvasAumento,
+        .container = &GameManager::padreAumento,
+        .prefix = "Aumento",
+        .cards = kCards,
+        .firstHeading = "Type",
+        .categories = {},
+        .onOpen = &GameManager::abrirAumentos,
+        .onChange = &GameManager::crearAumentos,
+        .onClose = &GameManager::cerrarAumentos,
+    };
+    return screen;
+}
+
 void GameManager::crearAumentos() {
     limpiarAumento();
-    cardList(templateAumento, padreAumento, kPrefix).build(kAugmentationCards, augmentations, [this](const auto& row) {
+    buildCards(aumentosScreen(), kAugmentationCards, augmentations, [this](const auto& row) {
         return comprobarPertenenciaAumentos(row);
     });
 }
 
-void GameManager::limpiarAumento() { cardList(templateAumento, padreAumento, kPrefix).clear(); }
+void GameManager::limpiarAumento() { clearCards(aumentosScreen()); }
 
 // One lookup serves both tests; the level selector is read only when the type matches.
 bool GameManager::comprobarPertenenciaAumentos(const catalogue::ItemRow& aux) const {
-    const auto selectors = selectorsOf(canvasAumento, "canvasAumento");
-    if (!passesSelector(selectorAt(selectors, 0, "canvasAumento"), aux.at(AugmentationRow::type), LevelForm::Option)) {
+    const auto selectors = selectorsOf(canvasAumento);
+    if (!passesSelector(selectorAt(selectors, 0, canvasAumento), aux.at(AugmentationRow::type), LevelForm::Option)) {
         return false;
     }
-    return passesSelector(selectorAt(selectors, 1, "canvasAumento"), aux.at(AugmentationRow::level), LevelForm::Option);
+    return passesSelector(selectorAt(selectors, aumentosScreen().levelSelector(), canvasAumento),
+                          aux.at(AugmentationRow::level), LevelForm::Option);
 }
 
 }  // namespace quellarion::browser

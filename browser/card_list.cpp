@@ -12,9 +12,6 @@ namespace {
 void writeLabel(scene::TextLabel& label, const LabelWrite& write, const catalogue::ItemRow& row) {
     using Kind = LabelWrite::Kind;
     switch (write.kind) {
-        case Kind::Name:
-            label.text.assign(row.at(write.column));
-            return;
         case Kind::Caption:
             label.text.append(row.at(write.column));
             return;
@@ -42,16 +39,18 @@ void CardList::clear() const {
     }
 }
 
-void CardList::build(const CardRules& rules, const TableField& aux, const RowFilter& passes) const {
-    if (rules.cellHeight) {
-        scene::Grid* grid = container_.get("list container").grid();
+void CardList::build(const scene::Ref& cardTemplate, const CardRules& rules, const TableField& aux,
+                     const RowFilter& passes) const {
+    if (rules.cellHeight == CellHeight::Set) {
+        scene::Grid* grid = object(container_).grid();
         if (grid == nullptr) {
-            throw scene::MissingPiece("list container has no grid");
+            throw scene::MissingPiece(stop(std::string(container_.name()) + " has no grid"));
         }
-        grid->cellSize.y = *rules.cellHeight;
+        grid->cellSize.y = rules.card.height;
     }
     if (!aux) {
-        throw scene::MissingPiece("table not built: its screen has not been opened");
+        throw scene::MissingPiece(stop("table " + std::string(aux.name()) +
+                                       " not built: its screen has not been opened"));
     }
     int cards = 0;
     for (std::size_t r = 0; r < aux->size(); ++r) {
@@ -59,39 +58,59 @@ void CardList::build(const CardRules& rules, const TableField& aux, const RowFil
         if (!passes(row)) {
             continue;
         }
-        makeCard(rules, row, cards);
+        makeCard(cardTemplate, rules, row, cards);
         ++cards;
     }
-    scene::Object& container = container_.get("list container");
+    scene::Object& container = object(container_);
     scene::RectSize* size = container.rectSize();
     if (size == nullptr) {
         size = &container.addRectSize();
     }
-    size->sizeDelta = {0.0F, static_cast<float>(cards * rules.cardStep - 10)};
+    size->sizeDelta = {0.0F, static_cast<float>(cards * rules.cardStep() - kCardGap)};
 }
 
-void CardList::makeCard(const CardRules& rules, const catalogue::ItemRow& row, int number) const {
-    scene::Object& card = scene_.copy(template_.get("card template"));
+// Label 0 takes the row's name; the template's lines follow it.
+void CardList::makeCard(const scene::Ref& cardTemplate, const CardRules& rules, const catalogue::ItemRow& row,
+                        int number) const {
+    scene::Object& card = scene_.copy(object(cardTemplate));
     card.setName(std::string(prefix_) + std::to_string(number));
-    scene_.setParentKeepWorld(card, container_.get("list container"));
+    scene_.setParentKeepWorld(card, object(container_));
     card.local.scale = {1.0F, 1.0F};
     const std::vector<scene::TextLabel*> labels = scene::labelsUnder(card);
-    for (std::size_t k = 0; k < rules.labels.size(); ++k) {
-        if (k >= labels.size()) {
-            throw scene::MissingPiece("card " + card.name() + " has " + std::to_string(labels.size()) +
-                                      " text labels; its builder writes " + std::to_string(rules.labels.size()));
+    const std::size_t written = rules.card.lines.size() + 1;
+    const auto tooFew = [&] {
+        return scene::MissingPiece(stop("card " + card.name() + " of " + std::string(cardTemplate.name()) + " has " +
+                                        std::to_string(labels.size()) + " text labels; its builder writes " +
+                                        std::to_string(written)));
+    };
+    if (labels.empty()) {
+        throw tooFew();
+    }
+    labels[0]->text.assign(row.at(0));
+    for (std::size_t line = 0; line < rules.card.lines.size(); ++line) {
+        if (line + 1 >= labels.size()) {
+            throw tooFew();
         }
-        writeLabel(*labels[k], rules.labels[k], row);
+        writeLabel(*labels[line + 1], rules.write(line), row);
     }
 }
 
-std::vector<scene::Selector*> selectorsOf(const scene::Ref& panel, const char* panelName) {
-    return scene::selectorsUnder(panel.get(panelName));
+scene::Object& CardList::object(const scene::Ref& ref) const {
+    if (scene::Object* found = ref.tryGet()) {
+        return *found;
+    }
+    throw scene::MissingPiece(stop("reference not set: " + std::string(ref.name())));
 }
 
-scene::Selector& selectorAt(const std::vector<scene::Selector*>& selectors, std::size_t k, const char* panelName) {
+std::string CardList::stop(std::string_view what) const {
+    return std::string(screen_) + " screen: " + std::string(what);
+}
+
+std::vector<scene::Selector*> selectorsOf(const scene::Ref& panel) { return scene::selectorsUnder(panel.get()); }
+
+scene::Selector& selectorAt(const std::vector<scene::Selector*>& selectors, std::size_t k, const scene::Ref& panel) {
     if (k >= selectors.size()) {
-        throw scene::MissingPiece(std::string(panelName) + " has " + std::to_string(selectors.size()) +
+        throw scene::MissingPiece(std::string(panel.name()) + " has " + std::to_string(selectors.size()) +
                                   " shown selectors; selector " + std::to_string(k) + " was asked for");
     }
     return *selectors[k];
@@ -103,10 +122,6 @@ bool passesSelector(const scene::Selector& selector, std::string_view cell, Leve
         return std::to_string(index) == cell || index == 0;
     }
     return selector.option(index) == cell || index == 0;
-}
-
-bool levelPasses(const scene::Ref& panel, const char* panelName, std::size_t k, std::string_view cell, LevelForm form) {
-    return passesSelector(selectorAt(selectorsOf(panel, panelName), k, panelName), cell, form);
 }
 
 }  // namespace quellarion::browser

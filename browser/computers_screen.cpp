@@ -9,35 +9,56 @@ using catalogue::AddOnRow;
 using catalogue::CoreRow;
 using W = LabelWrite;
 
-constexpr std::string_view kPrefix = "Computer";
-
-constexpr LabelWrite kComputerLabels[] = {
-    W::name(), W::caption(1), W::caption(2), W::caption(3), W::source(CoreRow::sourcebook, CoreRow::sourcepage),
+constexpr CardLine kComputerLines[] = {
+    {"Bulk: ", W::caption(CoreRow::bulk)},
+    {"Cost: ", W::caption(CoreRow::cost)},
+    {"Level: ", W::caption(CoreRow::level)},
+    {"Source: ", W::source(CoreRow::sourcebook, CoreRow::sourcepage)},
 };
+constexpr CardTemplate kComputerCard{&GameManager::templateComputer, 500.0F, kComputerLines};
 
-constexpr LabelWrite kAddOnLabels[] = {
-    W::name(), W::caption(AddOnRow::cost), W::source(AddOnRow::sourcebook, AddOnRow::sourcepage),
+constexpr CardLine kAddOnLines[] = {
+    {"Cost: ", W::caption(AddOnRow::cost)},
+    {"Source: ", W::source(AddOnRow::sourcebook, AddOnRow::sourcepage)},
 };
+constexpr CardTemplate kAddOnCard{&GameManager::templateComputerVarios, 300.0F, kAddOnLines};
 
-constexpr CardRules kComputerCards{kComputerLabels, 510, 500.0F};
-constexpr CardRules kAddOnCards{kAddOnLabels, 310, 300.0F};
+constexpr CardRules kComputerCards{kComputerCard, CellHeight::Set};
+constexpr CardRules kAddOnCards{kAddOnCard, CellHeight::Set};
+constexpr const CardRules* kCards[] = {&kComputerCards, &kAddOnCards};
 
 }  // namespace
 
-void GameManager::seleccionarComputer() {
-    switch (chosenCategory(canvasComputer, "canvasComputer", &GameManager::limpiarComputer)) {
-        case 1: crearComputer(computers); break;
-        case 2: crearComputerVarios(computerModules); break;
-        case 3: crearComputerVarios(computerUpgrade); break;
-        case 4: crearComputerVarios(computerCountermeasures); break;
-        default: break;
-    }
+const ScreenDescription& GameManager::computersScreen() {
+    static constexpr Category categories[] = {
+        {"Computers", &GameManager::computers, &GameManager::crearComputer},
+        {"Computer modules", &GameManager::computerModules, &GameManager::crearComputerVarios},
+        {"Computer upgrades", &GameManager::computerUpgrade, &GameManager::crearComputerVarios},
+        {"Computer countermeasures", &GameManager::computerCountermeasures, &GameManager::crearComputerVarios},
+    };
+    static constexpr ScreenDescription screen{
+        .title = "Computers",
+        .objectName = "Computers",
+        .menuButton = "ComputersButton",
+        .panel = &GameManager::canvasComputer,
+        .container = &GameManager::padreComputer,
+        .prefix = "Computer",
+        .cards = kCards,
+        .firstHeading = "Category",
+        .categories = categories,
+        .onOpen = &GameManager::abrirComputer,
+        .onChange = &GameManager::seleccionarComputer,
+        .onClose = &GameManager::cerrarComputer,
+    };
+    return screen;
 }
 
-void GameManager::limpiarComputer() { cardList(templateComputer, padreComputer, kPrefix).clear(); }
+void GameManager::seleccionarComputer() { select(computersScreen(), &GameManager::limpiarComputer); }
+
+void GameManager::limpiarComputer() { clearCards(computersScreen()); }
 
 void GameManager::crearComputer(const TableField& aux) {
-    cardList(templateComputer, padreComputer, kPrefix).build(kComputerCards, aux, [this](const auto& row) {
+    buildCards(computersScreen(), kComputerCards, aux, [this](const auto& row) {
         return comprobarPertenenciaComputer(row);
     });
 }
@@ -45,13 +66,11 @@ void GameManager::crearComputer(const TableField& aux) {
 // Add-ons have no level: every row gets a card, so each card's number is its row's
 // index and the height is rows x 310 - 10, whatever the level selector shows.
 void GameManager::crearComputerVarios(const TableField& aux) {
-    cardList(templateComputerVarios, padreComputer, kPrefix).build(kAddOnCards, aux, [](const auto&) {
-        return true;
-    });
+    buildCards(computersScreen(), kAddOnCards, aux, [](const auto&) { return true; });
 }
 
 bool GameManager::comprobarPertenenciaComputer(const catalogue::ItemRow& aux) const {
-    return levelPasses(canvasComputer, "canvasComputer", 1, aux.at(CoreRow::level), LevelForm::Option);
+    return levelPasses(computersScreen(), aux.at(CoreRow::level), LevelForm::Option);
 }
 
 }  // namespace quellarion::browser

@@ -3,6 +3,7 @@
 #include "scene/errors.h"
 #include "scene/lookup.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,78 +22,76 @@ std::vector<std::string> levelOptionList() {
     return list;
 }
 
-void fillLevelSelector(const scene::Ref& panel, const char* panelName, std::size_t k,
-                       const std::vector<std::string>& list) {
-    scene::Selector& level = selectorAt(selectorsOf(panel, panelName), k, panelName);
+void fillLevelSelector(const ScreenDescription& screen, const scene::Ref& panel, const std::vector<std::string>& list) {
+    scene::Selector& level = selectorAt(selectorsOf(panel), screen.levelSelector(), panel);
     level.clearOptions();
     level.addOptions(list);
 }
 
 }  // namespace
 
-GameManager::GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableBuilders tables)
-    : scene_(scene), platform_(platform), builders_(std::move(tables)) {}
+GameManager::GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableOverrides tables)
+    : scene_(scene), platform_(platform), overrides_(std::move(tables)) {
+    tables_.expectRegistryTables(overrides_);
+}
+
+std::span<const ScreenDescription* const> GameManager::screens() {
+    static const std::array<const ScreenDescription*, 8> all = {
+        &weaponsScreen(), &armorScreen(),    &computersScreen(), &variosScreen(),
+        &magicScreen(),   &aumentosScreen(), &tecnoScreen(),     &medicalScreen(),
+    };
+    return all;
+}
 
 void GameManager::start() {
-    scene::Selector& weaponsLevel = selectorAt(selectorsOf(canvasWeapons, "canvasWeapons"), 1, "canvasWeapons");
-    weaponsLevel.clearOptions();
     const std::vector<std::string> list = levelOptionList();
-    weaponsLevel.addOptions(list);
-    fillLevelSelector(canvasArmor, "canvasArmor", 1, list);
-    fillLevelSelector(canvasComputer, "canvasComputer", 1, list);
-    fillLevelSelector(canvasVarios, "canvasVarios", 1, list);
-    fillLevelSelector(canvasMagic, "canvasMagic", 1, list);
-    fillLevelSelector(canvasAumento, "canvasAumento", 1, list);
-    fillLevelSelector(canvasTecno, "canvasTecno", 0, list);
-    fillLevelSelector(canvasMedicalHibri, "canvasMedicalHibri", 1, list);
+    for (const ScreenDescription* screen : screens()) {
+        fillLevelSelector(*screen, this->*screen->panel, list);
+    }
 }
 
 void GameManager::abrirMenu() {
-    canvasInicio.get("canvasInicio").setShown(false);
-    canvasMenu.get("canvasMenu").setShown(true);
+    canvasInicio.get().setShown(false);
+    canvasMenu.get().setShown(true);
 }
 
 void GameManager::cerrarMenu() {
-    canvasInicio.get("canvasInicio").setShown(true);
-    canvasMenu.get("canvasMenu").setShown(false);
+    canvasInicio.get().setShown(true);
+    canvasMenu.get().setShown(false);
 }
 
-void GameManager::openScreen(const scene::Ref& panel, const char* panelName, void (GameManager::*builder)()) {
-    canvasMenu.get("canvasMenu").setShown(false);
-    panel.get(panelName).setShown(true);
+void GameManager::openScreen(const ScreenDescription& screen, void (GameManager::*builder)()) {
+    canvasMenu.get().setShown(false);
+    (this->*screen.panel).get().setShown(true);
     (this->*builder)();
 }
 
-void GameManager::closeScreen(const scene::Ref& panel, const char* panelName, void (GameManager::*clear)()) {
+void GameManager::closeScreen(const ScreenDescription& screen, void (GameManager::*clear)()) {
     (this->*clear)();
-    canvasMenu.get("canvasMenu").setShown(true);
-    panel.get(panelName).setShown(false);
+    canvasMenu.get().setShown(true);
+    (this->*screen.panel).get().setShown(false);
 }
 
-void GameManager::abrirWeapon() { openScreen(canvasWeapons, "canvasWeapons", &GameManager::cargarTablasWeapon); }
-void GameManager::abrirArmor() { openScreen(canvasArmor, "canvasArmor", &GameManager::cargarTablasArmor); }
-void GameManager::abrirComputer() { openScreen(canvasComputer, "canvasComputer", &GameManager::cargarTablasComputer); }
-void GameManager::abrirVarios() { openScreen(canvasVarios, "canvasVarios", &GameManager::cargarTablasVarios); }
-void GameManager::abrirMagic() { openScreen(canvasMagic, "canvasMagic", &GameManager::cargarTablasMagic); }
-void GameManager::abrirAumentos() { openScreen(canvasAumento, "canvasAumento", &GameManager::cargarTablasAumentos); }
-void GameManager::abrirTecno() { openScreen(canvasTecno, "canvasTecno", &GameManager::cargarTablasTecno); }
-void GameManager::abrirMedical() {
-    openScreen(canvasMedicalHibri, "canvasMedicalHibri", &GameManager::cargarTablasMedical);
-}
+void GameManager::abrirWeapon() { openScreen(weaponsScreen(), &GameManager::cargarTablasWeapon); }
+void GameManager::abrirArmor() { openScreen(armorScreen(), &GameManager::cargarTablasArmor); }
+void GameManager::abrirComputer() { openScreen(computersScreen(), &GameManager::cargarTablasComputer); }
+void GameManager::abrirVarios() { openScreen(variosScreen(), &GameManager::cargarTablasVarios); }
+void GameManager::abrirMagic() { openScreen(magicScreen(), &GameManager::cargarTablasMagic); }
+void GameManager::abrirAumentos() { openScreen(aumentosScreen(), &GameManager::cargarTablasAumentos); }
+void GameManager::abrirTecno() { openScreen(tecnoScreen(), &GameManager::cargarTablasTecno); }
+void GameManager::abrirMedical() { openScreen(medicalScreen(), &GameManager::cargarTablasMedical); }
 
-void GameManager::cerrarWeapon() { closeScreen(canvasWeapons, "canvasWeapons", &GameManager::limpiarWeapon); }
-void GameManager::cerrarArmor() { closeScreen(canvasArmor, "canvasArmor", &GameManager::limpiarArmor); }
-void GameManager::cerrarComputer() { closeScreen(canvasComputer, "canvasComputer", &GameManager::limpiarComputer); }
-void GameManager::cerrarVarios() { closeScreen(canvasVarios, "canvasVarios", &GameManager::limpiarVarios); }
-void GameManager::cerrarMagic() { closeScreen(canvasMagic, "canvasMagic", &GameManager::limpiarMagic); }
-void GameManager::cerrarAumentos() { closeScreen(canvasAumento, "canvasAumento", &GameManager::limpiarAumento); }
-void GameManager::cerrarTecno() { closeScreen(canvasTecno, "canvasTecno", &GameManager::limpiarTecno); }
-void GameManager::cerrarMedical() {
-    closeScreen(canvasMedicalHibri, "canvasMedicalHibri", &GameManager::limpiarMedicalHibri);
-}
+void GameManager::cerrarWeapon() { closeScreen(weaponsScreen(), &GameManager::limpiarWeapon); }
+void GameManager::cerrarArmor() { closeScreen(armorScreen(), &GameManager::limpiarArmor); }
+void GameManager::cerrarComputer() { closeScreen(computersScreen(), &GameManager::limpiarComputer); }
+void GameManager::cerrarVarios() { closeScreen(variosScreen(), &GameManager::limpiarVarios); }
+void GameManager::cerrarMagic() { closeScreen(magicScreen(), &GameManager::limpiarMagic); }
+void GameManager::cerrarAumentos() { closeScreen(aumentosScreen(), &GameManager::limpiarAumento); }
+void GameManager::cerrarTecno() { closeScreen(tecnoScreen(), &GameManager::limpiarTecno); }
+void GameManager::cerrarMedical() { closeScreen(medicalScreen(), &GameManager::limpiarMedicalHibri); }
 
 void GameManager::mostrarMensaje(const std::string& cad) {
-    scene::Object& panel = canvasMensaje.get("canvasMensaje");
+    scene::Object& panel = canvasMensaje.get();
     scene::TextLabel* label = scene::firstLabelIgnoringOwnFlag(panel);
     if (label == nullptr) {
         throw scene::MissingPiece("canvasMensaje has no text label");
@@ -101,22 +100,38 @@ void GameManager::mostrarMensaje(const std::string& cad) {
     panel.setShown(true);
 }
 
-void GameManager::cerrarMensaje() { canvasMensaje.get("canvasMensaje").setShown(false); }
-void GameManager::abrirAboutUs() { canvasAboutUs.get("canvasAboutUs").setShown(true); }
-void GameManager::cerrarAboutUs() { canvasAboutUs.get("canvasAboutUs").setShown(false); }
+void GameManager::cerrarMensaje() { canvasMensaje.get().setShown(false); }
+void GameManager::abrirAboutUs() { canvasAboutUs.get().setShown(true); }
+void GameManager::cerrarAboutUs() { canvasAboutUs.get().setShown(false); }
 void GameManager::aboutUS() { platform_.openLink(kDeveloperPageLink); }
 void GameManager::twitter() { platform_.openLink(kSocialProfileLink); }
 void GameManager::cerrarApp() { platform_.quit(); }
 
-int GameManager::chosenCategory(const scene::Ref& panel, const char* panelName, void (GameManager::*clear)()) {
-    const auto selectors = selectorsOf(panel, panelName);
+void GameManager::select(const ScreenDescription& screen, void (GameManager::*clear)()) {
+    const scene::Ref& panel = this->*screen.panel;
+    const auto selectors = selectorsOf(panel);
     (this->*clear)();
-    return selectorAt(selectors, 0, panelName).selectedIndex();
+    const int index = selectorAt(selectors, 0, panel).selectedIndex();
+    if (index < 1 || static_cast<std::size_t>(index) > screen.categories.size()) {
+        return;
+    }
+    const Category& category = screen.categories[static_cast<std::size_t>(index) - 1];
+    (this->*category.builder)(this->*category.table);
 }
 
-CardList GameManager::cardList(const scene::Ref& cardTemplate, const scene::Ref& container,
-                               std::string_view prefix) const {
-    return CardList(scene_, cardTemplate, container, prefix);
+void GameManager::clearCards(const ScreenDescription& screen) const {
+    CardList(scene_, screen.title, this->*screen.container, screen.prefix).clear();
+}
+
+void GameManager::buildCards(const ScreenDescription& screen, const CardRules& rules, const TableField& aux,
+                             const RowFilter& passes) const {
+    CardList(scene_, screen.title, this->*screen.container, screen.prefix)
+        .build(this->*rules.card.field, rules, aux, passes);
+}
+
+bool GameManager::levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const {
+    const scene::Ref& panel = this->*screen.panel;
+    return passesSelector(selectorAt(selectorsOf(panel), screen.levelSelector(), panel), cell, form);
 }
 
 }  // namespace quellarion::browser

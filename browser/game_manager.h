@@ -1,12 +1,14 @@
 #pragma once
 
 #include "browser/card_list.h"
-#include "browser/table_builders.h"
+#include "browser/screen_description.h"
+#include "browser/table_fields.h"
 #include "catalogue/item_table.h"
 #include "scene/platform.h"
 #include "scene/ref.h"
 #include "scene/scene.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,41 +24,48 @@ inline constexpr std::string_view kSocialProfileLink = "https://twitter.com/Quel
 // piece it meets, keeping what it had already changed.
 class GameManager {
 public:
-    GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableBuilders tables = {});
+    // The tables handed in replace the catalogue's literal tables of the same field names.
+    GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableOverrides tables = {});
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+    ~GameManager() = default;
 
     // Scene references, in the order the layout fills them.
-    scene::Ref canvasInicio;
-    scene::Ref canvasMenu;
-    scene::Ref canvasMensaje;
-    scene::Ref canvasAboutUs;
-    scene::Ref canvasWeapons;
-    scene::Ref templateWeapon;
-    scene::Ref padreWeapon;
-    scene::Ref canvasArmor;
-    scene::Ref templateArmor;
-    scene::Ref templateArmorUpgrade;
-    scene::Ref padreArmor;
-    scene::Ref canvasComputer;
-    scene::Ref templateComputer;
-    scene::Ref templateComputerVarios;
-    scene::Ref padreComputer;
-    scene::Ref canvasVarios;
-    scene::Ref templateVarios1;
-    scene::Ref templateVarios2;
-    scene::Ref padreVarios;
-    scene::Ref canvasMagic;
-    scene::Ref templateMagic;
-    scene::Ref padreMagic;
-    scene::Ref canvasAumento;
-    scene::Ref templateAumento;
-    scene::Ref padreAumento;
-    scene::Ref canvasTecno;
-    scene::Ref templateTecno;
-    scene::Ref padreTecno;
-    scene::Ref canvasMedicalHibri;
-    scene::Ref templateMedicalHibri1;
-    scene::Ref templateMedicalHibri2;
-    scene::Ref padreMedicalHibri;
+    scene::Ref canvasInicio{"canvasInicio"};
+    scene::Ref canvasMenu{"canvasMenu"};
+    scene::Ref canvasMensaje{"canvasMensaje"};
+    scene::Ref canvasAboutUs{"canvasAboutUs"};
+    scene::Ref canvasWeapons{"canvasWeapons"};
+    scene::Ref templateWeapon{"templateWeapon"};
+    scene::Ref padreWeapon{"padreWeapon"};
+    scene::Ref canvasArmor{"canvasArmor"};
+    scene::Ref templateArmor{"templateArmor"};
+    scene::Ref templateArmorUpgrade{"templateArmorUpgrade"};
+    scene::Ref padreArmor{"padreArmor"};
+    scene::Ref canvasComputer{"canvasComputer"};
+    scene::Ref templateComputer{"templateComputer"};
+    scene::Ref templateComputerVarios{"templateComputerVarios"};
+    scene::Ref padreComputer{"padreComputer"};
+    scene::Ref canvasVarios{"canvasVarios"};
+    scene::Ref templateVarios1{"templateVarios1"};
+    scene::Ref templateVarios2{"templateVarios2"};
+    scene::Ref padreVarios{"padreVarios"};
+    scene::Ref canvasMagic{"canvasMagic"};
+    scene::Ref templateMagic{"templateMagic"};
+    scene::Ref padreMagic{"padreMagic"};
+    scene::Ref canvasAumento{"canvasAumento"};
+    scene::Ref templateAumento{"templateAumento"};
+    scene::Ref padreAumento{"padreAumento"};
+    scene::Ref canvasTecno{"canvasTecno"};
+    scene::Ref templateTecno{"templateTecno"};
+    scene::Ref padreTecno{"padreTecno"};
+    scene::Ref canvasMedicalHibri{"canvasMedicalHibri"};
+    scene::Ref templateMedicalHibri1{"templateMedicalHibri1"};
+    scene::Ref templateMedicalHibri2{"templateMedicalHibri2"};
+    scene::Ref padreMedicalHibri{"padreMedicalHibri"};
+
+    // The eight category screens, in the order the layout builds them and start-up fills them.
+    static std::span<const ScreenDescription* const> screens();
 
     // Runs once when the scene starts: every level selector gets the level option list.
     void start();
@@ -107,6 +116,16 @@ public:
     [[nodiscard]] int compararTipos(const std::string& x, const std::string& y) const;
 
 private:
+    // Each screen's description, defined beside its operations.
+    static const ScreenDescription& weaponsScreen();
+    static const ScreenDescription& armorScreen();
+    static const ScreenDescription& computersScreen();
+    static const ScreenDescription& variosScreen();
+    static const ScreenDescription& magicScreen();
+    static const ScreenDescription& aumentosScreen();
+    static const ScreenDescription& tecnoScreen();
+    static const ScreenDescription& medicalScreen();
+
     // Table builders: each stores fresh tables into its screen's fields, in declaration order.
     void cargarTablasWeapon();
     void cargarTablasArmor();
@@ -159,51 +178,58 @@ private:
     bool comprobarPertenenciaMedicalHibri1(const catalogue::ItemRow& aux) const;
     bool comprobarPertenenciaMedicalHibri2(const catalogue::ItemRow& aux) const;
 
-    void openScreen(const scene::Ref& panel, const char* panelName, void (GameManager::*builder)());
-    void closeScreen(const scene::Ref& panel, const char* panelName, void (GameManager::*clear)());
-    // A select operation's first steps: look up the panel's selectors, clear the screen,
-    // then read the category selector's index.
-    int chosenCategory(const scene::Ref& panel, const char* panelName, void (GameManager::*clear)());
-    [[nodiscard]] CardList cardList(const scene::Ref& cardTemplate, const scene::Ref& container,
-                                    std::string_view prefix) const;
+    // What every screen's operations of one kind do, as its description says.
+    void openScreen(const ScreenDescription& screen, void (GameManager::*builder)());
+    void closeScreen(const ScreenDescription& screen, void (GameManager::*clear)());
+    // Looks up the panel's selectors, clears the screen, then builds what the category
+    // selector's index maps to; the heading and an index without a mapping build nothing.
+    void select(const ScreenDescription& screen, void (GameManager::*clear)());
+    void clearCards(const ScreenDescription& screen) const;
+    void buildCards(const ScreenDescription& screen, const CardRules& rules, const TableField& aux,
+                    const RowFilter& passes) const;
+    // The level test on the screen's level selector, looked up afresh.
+    [[nodiscard]] bool levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const;
+    // Stores a fresh table, in registry order, into each field that this table builder fills.
+    void storeTablesOf(std::string_view builder);
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
-    TableBuilders builders_;
+    TableOverrides overrides_;
+    TableFields tables_;
 
     // Table fields, in declaration order.
-    TableField advMeleeWeapons;
-    TableField ammu;
-    TableField basicMeleeWeapons;
-    TableField granadas;
-    TableField heavyWeapons;
-    TableField longArms;
-    TableField smallArms;
-    TableField sniperWeapons;
-    TableField solarianWeaponCrystal;
-    TableField specialAmmunition;
-    TableField specialWeapons;
-    TableField weaponsAccessories;
-    TableField fusionSeals;
-    TableField lightArmor;
-    TableField heavyArmor;
-    TableField armorUpgrades;
-    TableField computers;
-    TableField computerUpgrade;
-    TableField computerModules;
-    TableField computerCountermeasures;
-    TableField drugsAndPoisons;
-    TableField foodAndDrinks;
-    TableField personalItems;
-    TableField healingSerum;
-    TableField tradeGoods;
-    TableField magicItems;
-    TableField spellAmpoules;
-    TableField spellGems;
-    TableField augmentations;
-    TableField techItems;
-    TableField medicalGear;
-    TableField hybridItems;
+    TableField advMeleeWeapons{tables_, "advMeleeWeapons"};
+    TableField ammu{tables_, "ammu"};
+    TableField basicMeleeWeapons{tables_, "basicMeleeWeapons"};
+    TableField granadas{tables_, "granadas"};
+    TableField heavyWeapons{tables_, "heavyWeapons"};
+    TableField longArms{tables_, "longArms"};
+    TableField smallArms{tables_, "smallArms"};
+    TableField sniperWeapons{tables_, "sniperWeapons"};
+    TableField solarianWeaponCrystal{tables_, "solarianWeaponCrystal"};
+    TableField specialAmmunition{tables_, "specialAmmunition"};
+    TableField specialWeapons{tables_, "specialWeapons"};
+    TableField weaponsAccessories{tables_, "weaponsAccessories"};
+    TableField fusionSeals{tables_, "fusionSeals"};
+    TableField lightArmor{tables_, "lightArmor"};
+    TableField heavyArmor{tables_, "heavyArmor"};
+    TableField armorUpgrades{tables_, "armorUpgrades"};
+    TableField computers{tables_, "computers"};
+    TableField computerUpgrade{tables_, "computerUpgrade"};
+    TableField computerModules{tables_, "computerModules"};
+    TableField computerCountermeasures{tables_, "computerCountermeasures"};
+    TableField drugsAndPoisons{tables_, "drugsAndPoisons"};
+    TableField foodAndDrinks{tables_, "foodAndDrinks"};
+    TableField personalItems{tables_, "personalItems"};
+    TableField healingSerum{tables_, "healingSerum"};
+    TableField tradeGoods{tables_, "tradeGoods"};
+    TableField magicItems{tables_, "magicItems"};
+    TableField spellAmpoules{tables_, "spellAmpoules"};
+    TableField spellGems{tables_, "spellGems"};
+    TableField augmentations{tables_, "augmentations"};
+    TableField techItems{tables_, "techItems"};
+    TableField medicalGear{tables_, "medicalGear"};
+    TableField hybridItems{tables_, "hybridItems"};
 };
 
 }  // namespace quellarion::browser

@@ -8,32 +8,58 @@ namespace {
 using catalogue::TechItemRow;
 using W = LabelWrite;
 
-constexpr std::string_view kPrefix = "Tecno";
-
 // Labels 1-8 take columns 1-8, labels 9 and 10 columns 11 and 12; the source line takes 9 and 10.
-constexpr LabelWrite kTechLabels[] = {
-    W::name(),      W::caption(1),  W::caption(2), W::caption(3), W::caption(4), W::caption(5),
-    W::caption(6),  W::caption(7),  W::caption(8), W::caption(11), W::caption(12),
-    W::source(TechItemRow::sourcebook, TechItemRow::sourcepage),
+constexpr CardLine kTechLines[] = {
+    {"Bulk: ", W::caption(TechItemRow::bulk)},
+    {"Capacity: ", W::caption(TechItemRow::capacity)},
+    {"Capacity (alt): ", W::caption(TechItemRow::capacity2)},
+    {"Usage (alt): ", W::caption(TechItemRow::usage2)},
+    {"Cost: ", W::caption(TechItemRow::cost)},
+    {"Hands: ", W::caption(TechItemRow::hands)},
+    {"Area: ", W::caption(TechItemRow::area)},
+    {"Level: ", W::caption(TechItemRow::level)},
+    {"Special: ", W::caption(TechItemRow::special)},
+    {"Usage: ", W::caption(TechItemRow::usage)},
+    {"Source: ", W::source(TechItemRow::sourcebook, TechItemRow::sourcepage)},
 };
+constexpr CardTemplate kTechCard{&GameManager::templateTecno, 1200.0F, kTechLines};
 
 // The grid keeps the cell size the layout gives it.
-constexpr CardRules kTechCards{kTechLabels, 1210};
+constexpr CardRules kTechCards{kTechCard, CellHeight::Kept};
+constexpr const CardRules* kCards[] = {&kTechCards};
 
 }  // namespace
 
+// No first heading: the screen's only selector is its level selector.
+const ScreenDescription& GameManager::tecnoScreen() {
+    static constexpr ScreenDescription screen{
+        .title = "Technological Items",
+        .objectName = "Tecno",
+        .menuButton = "TecnoButton",
+        .panel = &GameManager::canvasTecno,
+        .container = &GameManager::padreTecno,
+        .prefix = "Tecno",
+        .cards = kCards,
+        .firstHeading = {},
+        .categories = {},
+        .onOpen = &GameManager::abrirTecno,
+        .onChange = &GameManager::crearTecno,
+        .onClose = &GameManager::cerrarTecno,
+    };
+    return screen;
+}
+
 void GameManager::crearTecno() {
     limpiarTecno();
-    cardList(templateTecno, padreTecno, kPrefix).build(kTechCards, techItems, [this](const auto& row) {
+    buildCards(tecnoScreen(), kTechCards, techItems, [this](const auto& row) {
         return comprobarPertenenciaTecno(row);
     });
 }
 
-void GameManager::limpiarTecno() { cardList(templateTecno, padreTecno, kPrefix).clear(); }
+void GameManager::limpiarTecno() { clearCards(tecnoScreen()); }
 
-// The screen's only selector is its level selector.
 bool GameManager::comprobarPertenenciaTecno(const catalogue::ItemRow& aux) const {
-    return levelPasses(canvasTecno, "canvasTecno", 0, aux.at(TechItemRow::level), LevelForm::Option);
+    return levelPasses(tecnoScreen(), aux.at(TechItemRow::level), LevelForm::Option);
 }
 
 }  // namespace quellarion::browser

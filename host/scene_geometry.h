@@ -1,23 +1,20 @@
 #pragma once
 
+#include "scene/layout_conventions.h"
 #include "scene/scene.h"
 
 #include <QPointF>
 #include <QRectF>
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 namespace quellarion::host {
 
-// The portrait reference canvas the scene is laid out on, in scene units.
-inline constexpr double kCanvasWidth = 1080.0;
-inline constexpr double kCanvasHeight = 1920.0;
+using scene::kCanvasHeight;
+using scene::kCanvasWidth;
+using scene::kCloseButtonName;
 inline const QRectF kCanvas{0.0, 0.0, kCanvasWidth, kCanvasHeight};
-
-// The name the scene layout gives a panel's close button; Escape on the panel acts as it.
-inline constexpr std::string_view kCloseButtonName = "Close";
 
 // What one placed thing is to the painter and to input.
 enum class Role {

@@ -5,27 +5,44 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quellarion::scene {
 
-// A non-owning reference to a scene object, as the scene layout sets it. It becomes
-// empty when the object leaves the scene; using an empty one raises MissingPiece.
+// A non-owning reference to a scene object, as the scene layout sets it. It is declared
+// with the name of the field that holds it, so that using it while empty raises a
+// MissingPiece that names it. It becomes empty when the object leaves the scene.
 class Ref {
 public:
     Ref() = default;
-    Ref(Object& object) : object_(object.weak_from_this()) {}  // NOLINT: set by assignment in layouts
+    explicit Ref(std::string_view name) : name_(name) {}
+    Ref(Object& object) : object_(object.weak_from_this()) {}  // NOLINT: an unnamed reference, for tests
+    Ref(const Ref&) = default;
 
+    // The name belongs to the field: assigning changes what the reference refers to, never its name.
+    Ref& operator=(const Ref& other) {
+        object_ = other.object_;
+        return *this;
+    }
+    Ref& operator=(Object& object) {
+        object_ = object.weak_from_this();
+        return *this;
+    }
+    ~Ref() = default;
+
+    [[nodiscard]] std::string_view name() const { return name_; }
     [[nodiscard]] bool isSet() const { return !object_.expired(); }
     [[nodiscard]] Object* tryGet() const { return object_.lock().get(); }
 
-    [[nodiscard]] Object& get(const char* what) const {
+    [[nodiscard]] Object& get() const {
         if (Object* object = tryGet()) {
             return *object;
         }
-        throw MissingPiece(std::string("reference not set: ") + what);
+        throw MissingPiece("reference not set: " + std::string(name_.empty() ? "(unnamed)" : name_));
     }
 
 private:
+    std::string_view name_;
     std::weak_ptr<Object> object_;
 };
 

@@ -13,7 +13,7 @@
 
 namespace quellarion::hostbench {
 
-BenchApp::BenchApp(browser::TableBuilders tables)
+BenchApp::BenchApp(browser::TableOverrides tables)
     : manager(scene, platform, std::move(tables)), view(scene, platform) {
     app::buildAndStart(scene, manager);
     view.resize(540, 960);
@@ -27,7 +27,7 @@ void BenchApp::deliverAndPaint(const std::function<void()>& operation) {
 }
 
 scene::Selector& BenchApp::selector(scene::Ref browser::GameManager::*panel, std::size_t k) const {
-    const auto selectors = scene::selectorsUnder((manager.*panel).get("panel"));
+    const auto selectors = scene::selectorsUnder((manager.*panel).get());
     if (k >= selectors.size()) {
         throw std::logic_error("the panel is hidden or lacks the selector");
     }

@@ -14,7 +14,7 @@ namespace quellarion::hostbench {
 // The real layout and controller behind an offscreen window, with sample tables of the
 // catalogue's row counts (the literal tables may still be empty while they are filled).
 struct BenchApp {
-    explicit BenchApp(browser::TableBuilders tables = {});
+    explicit BenchApp(browser::TableOverrides tables = {});
 
     fixtures::RecordingPlatform platform;
     scene::Scene scene;

@@ -40,7 +40,7 @@ void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) {
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const double perFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get("list").children().size());
+    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get().children().size());
     state.counters["ms_per_frame"] = perFrame;
     state.counters["share_of_16ms"] = perFrame / kFrameBudgetMs;
 }
@@ -70,7 +70,7 @@ void PaintOfThe286CardListScrolled(benchmark::State& state) {
     for (auto _ : state) {
         app.view.repaint();
     }
-    state.counters["scroll"] = app.view.scrollOffset(app.manager.padreWeapon.get("list"));
+    state.counters["scroll"] = app.view.scrollOffset(app.manager.padreWeapon.get());
 }
 BENCHMARK(PaintOfThe286CardListScrolled)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +94,7 @@ void SelectFloorTheSameLabelTexts(benchmark::State& state) {
     BenchApp app;
     openWeapons(app);
     std::vector<std::string> captions;
-    for (const scene::TextLabel* label : scene::labelsUnder(app.manager.templateWeapon.get("template"))) {
+    for (const scene::TextLabel* label : scene::labelsUnder(app.manager.templateWeapon.get())) {
         captions.push_back(label->text);
     }
     const catalogue::ItemTable& rows = *app.manager.table("advMeleeWeapons");

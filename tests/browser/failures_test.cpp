@@ -1,9 +1,12 @@
 #include "fixture_scene.h"
 #include "fixture_tables.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace quellarion::browser {
 namespace {
@@ -55,7 +58,7 @@ TEST_F(Failures, ASelectOnAPanelWithoutSelectorsStopsAfterTheClear) {
 }
 
 TEST_F(Failures, ASelectBeforeTheScreenOpenedMeetsNoTableAfterSettingTheCellHeight) {
-    f.manager->canvasMenu.get("menu").setShown(false);
+    f.manager->canvasMenu.get().setShown(false);
     f.panel("canvasVarios")->setShown(true);  // shown, but its tables were never built
     f.selector("canvasVarios", 0).choose(0);
     EXPECT_THROW(
@@ -113,6 +116,58 @@ TEST_F(Failures, TheTypeRefillStopsAfterTheTableIsStoredWhenThePanelHasNoSelecto
     EXPECT_THROW(f.manager->abrirAumentos(), scene::MissingPiece);
     EXPECT_NE(f.manager->table("augmentations"), nullptr);
     EXPECT_EQ(f.selector("canvasAumento", 0).options(), laidOut);
+}
+
+// Whatever is missing while a list is built, the stop names the screen and the missing piece.
+TEST(FailureMessages, EveryStopWhileBuildingAListNamesTheScreenAndWhatIsMissing) {
+    using Step = std::function<void(FixtureScene&)>;
+    struct Case {
+        const char* what;
+        Step breakIt;
+        std::vector<std::string> named;
+    };
+    const Case armorCases[] = {
+        {"an unset list container", [](FixtureScene& s) { s.manager->padreArmor = scene::Ref(); },
+         {"Armor screen", "padreArmor"}},
+        {"a list container without a grid", [](FixtureScene& s) { s.manager->padreArmor = s.scene.createRoot("Bare"); },
+         {"Armor screen", "padreArmor", "grid"}},
+        {"an unset card template", [](FixtureScene& s) { s.manager->templateArmor = scene::Ref(); },
+         {"Armor screen", "templateArmor"}},
+        {"a card template without labels",
+         [](FixtureScene& s) { s.manager->templateArmor = s.scene.createTemplate("Empty"); },
+         {"Armor screen", "templateArmor", "Armor0"}},
+    };
+    const auto expectStopNaming = [](const Step& build, FixtureScene& s, const std::vector<std::string>& named) {
+        try {
+            build(s);
+            ADD_FAILURE() << "the build went through";
+        } catch (const scene::MissingPiece& stop) {
+            for (const std::string& name : named) {
+                EXPECT_THAT(stop.what(), testing::HasSubstr(name));
+            }
+        }
+    };
+    for (const Case& c : armorCases) {
+        SCOPED_TRACE(c.what);
+        FixtureScene s{fixtures::fixtureTables()};
+        s.startUp();
+        s.manager->abrirMenu();
+        s.manager->abrirArmor();
+        c.breakIt(s);
+        expectStopNaming([](FixtureScene& f) { f.choose("canvasArmor", 0, 1); }, s, c.named);
+    }
+    FixtureScene never{fixtures::fixtureTables()};
+    never.startUp();
+    expectStopNaming([](FixtureScene& f) { f.manager->crearTecno(); }, never,
+                     {"Technological Items screen", "techItems"});
+}
+
+TEST(TableOverrides, ATableHandedInUnderANameNoTableHasIsRefused) {
+    fixtures::RecordingPlatform platform;
+    scene::Scene scene;
+    TableOverrides tables = fixtures::fixtureTables();
+    tables["lightArmour"] = tables.at("lightArmor");
+    EXPECT_THROW(GameManager(scene, platform, tables), std::logic_error);
 }
 
 }  // namespace

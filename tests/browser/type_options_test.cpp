@@ -14,14 +14,12 @@ namespace {
 using fixtures::FixtureScene;
 using Texts = std::vector<std::string>;
 
-TableBuilders withTypes(const Texts& types) {
-    TableBuilders builders = fixtures::fixtureTables();
-    builders.augmentations = [types] {
-        return fixtures::fixtureTable("augmentations", catalogue::AugmentationRow::cells,
-                                      catalogue::AugmentationRow::level, Texts(types.size(), "1"),
-                                      catalogue::AugmentationRow::type, types);
-    };
-    return builders;
+TableOverrides withTypes(const Texts& types) {
+    TableOverrides tables = fixtures::fixtureTables();
+    tables["augmentations"] =
+        fixtures::fixtureTable("augmentations", catalogue::AugmentationRow::cells, catalogue::AugmentationRow::level,
+                               Texts(types.size(), "1"), catalogue::AugmentationRow::type, types);
+    return tables;
 }
 
 TEST(TypeOptions, AreTheHeadingThenTheDistinctTypesInSortedOrder) {

@@ -35,7 +35,7 @@ QPoint centreOf(const QRectF& rect) {
 
 }  // namespace
 
-CatalogueApp::CatalogueApp(browser::TableBuilders tables)
+CatalogueApp::CatalogueApp(browser::TableOverrides tables)
     : manager(scene, platform, std::move(tables)), view(scene, platform) {
     app::buildAndStart(scene, manager);
     view.resize(540, 960);
@@ -45,7 +45,7 @@ CatalogueApp::CatalogueApp(browser::TableBuilders tables)
     }
 }
 
-scene::Object& CatalogueApp::object(RefField field) const { return (manager.*field).get("test field"); }
+scene::Object& CatalogueApp::object(RefField field) const { return (manager.*field).get(); }
 
 scene::Object& CatalogueApp::child(const scene::Object& root, std::string_view name) const {
     if (const scene::Object* found = findUnder(root, name)) {

@@ -18,7 +18,7 @@ using RefField = scene::Ref browser::GameManager::*;
 // links and quits instead of acting on them. Input goes in as mouse and key events at
 // the places where the host draws the scene's controls.
 struct CatalogueApp {
-    explicit CatalogueApp(browser::TableBuilders tables = {});
+    explicit CatalogueApp(browser::TableOverrides tables = {});
 
     fixtures::RecordingPlatform platform;
     scene::Scene scene;

@@ -26,7 +26,7 @@ struct Layout {
     scene::Scene scene;
     GameManager manager{scene, platform, sampleTables(12)};
 
-    scene::Object& operator[](RefField field) const { return (manager.*field).get("field"); }
+    scene::Object& operator[](RefField field) const { return (manager.*field).get(); }
     std::vector<std::string> shownPanels() const {
         std::vector<std::string> names;
         for (const auto& root : scene.roots()) {
@@ -198,13 +198,12 @@ TEST(Layout, GridsKeepTheCellHeightsOfTheBuildersThatSetNone) {
 }
 
 TEST(Layout, ClosePanelsAreNamedAsTheHostLooksThemUp) {
-    EXPECT_EQ(app::kCloseButtonName, host::kCloseButtonName);
     Layout layout;
     for (const RefField field : app::panelFields()) {
         if (field == &GameManager::canvasInicio) {
             continue;
         }
-        const scene::Object* close = named(layout[field], std::string(app::kCloseButtonName));
+        const scene::Object* close = named(layout[field], std::string(host::kCloseButtonName));
         ASSERT_NE(close, nullptr) << layout[field].name();
         EXPECT_NE(close->button(), nullptr);
     }
@@ -264,7 +263,7 @@ TEST(Layout, EveryControlOfEveryScreenCallsItsOperation) {
             layout.scene.endFrame();
             EXPECT_FALSE(cards.children().empty());
         }
-        named(panel, std::string(app::kCloseButtonName))->button()->onClick();
+        named(panel, std::string(host::kCloseButtonName))->button()->onClick();
         layout.scene.endFrame();
         EXPECT_FALSE(panel.isShown());
         EXPECT_TRUE(menu.isShown());
@@ -280,7 +279,7 @@ TEST(Layout, MessagePanelShowsTheMessageInItsFirstLabel) {
     scene::Object& message = layout[&GameManager::canvasMensaje];
     EXPECT_TRUE(message.isShown());
     EXPECT_EQ(named(message, "Text")->label()->text, "Nothing matches this level");
-    named(message, std::string(app::kCloseButtonName))->button()->onClick();
+    named(message, std::string(host::kCloseButtonName))->button()->onClick();
     EXPECT_FALSE(message.isShown());
 }
 

@@ -123,7 +123,7 @@ TEST(QtPlatform, TheTypeOptionsOfTheStoredTableAreTheSameUnderEveryCulture) {
         app::buildAndStart(scene, manager);
         manager.abrirMenu();
         manager.abrirAumentos();
-        EXPECT_EQ(scene::selectorsUnder(manager.canvasAumento.get("canvasAumento")).front()->options(), expected)
+        EXPECT_EQ(scene::selectorsUnder(manager.canvasAumento.get()).front()->options(), expected)
             << culture;
     }
 }

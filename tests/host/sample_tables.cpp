@@ -135,45 +135,20 @@ catalogue::ItemTable makeTable(const catalogue::TableEntry& entry, std::size_t c
     return table;
 }
 
-using Builder = std::function<catalogue::ItemTable()> browser::TableBuilders::*;
-
-const std::map<std::string_view, Builder>& builderFields() {
-    using B = browser::TableBuilders;
-    static const std::map<std::string_view, Builder> fields = {
-        {"advMeleeWeapons", &B::advMeleeWeapons}, {"ammu", &B::ammu},
-        {"basicMeleeWeapons", &B::basicMeleeWeapons}, {"granadas", &B::granadas},
-        {"heavyWeapons", &B::heavyWeapons}, {"longArms", &B::longArms},
-        {"smallArms", &B::smallArms}, {"sniperWeapons", &B::sniperWeapons},
-        {"solarianWeaponCrystal", &B::solarianWeaponCrystal}, {"specialAmmunition", &B::specialAmmunition},
-        {"specialWeapons", &B::specialWeapons}, {"weaponsAccessories", &B::weaponsAccessories},
-        {"fusionSeals", &B::fusionSeals}, {"lightArmor", &B::lightArmor},
-        {"heavyArmor", &B::heavyArmor}, {"armorUpgrades", &B::armorUpgrades},
-        {"computers", &B::computers}, {"computerUpgrade", &B::computerUpgrade},
-        {"computerModules", &B::computerModules}, {"computerCountermeasures", &B::computerCountermeasures},
-        {"drugsAndPoisons", &B::drugsAndPoisons}, {"foodAndDrinks", &B::foodAndDrinks},
-        {"personalItems", &B::personalItems}, {"healingSerum", &B::healingSerum},
-        {"tradeGoods", &B::tradeGoods}, {"magicItems", &B::magicItems},
-        {"spellAmpoules", &B::spellAmpoules}, {"spellGems", &B::spellGems},
-        {"augmentations", &B::augmentations}, {"techItems", &B::techItems},
-        {"medicalGear", &B::medicalGear}, {"hybridItems", &B::hybridItems},
-    };
-    return fields;
-}
-
 }  // namespace
 
-browser::TableBuilders sampleTables(std::size_t cap) {
+browser::TableOverrides sampleTables(std::size_t cap) {
     // Made once per cap; every opening of a screen then copies the rows, as the literal tables do.
-    static std::map<std::size_t, browser::TableBuilders> made;
+    static std::map<std::size_t, browser::TableOverrides> made;
     if (const auto found = made.find(cap); found != made.end()) {
         return found->second;
     }
-    browser::TableBuilders builders;
+    browser::TableOverrides tables;
     for (const catalogue::TableEntry& entry : catalogue::tableRegistry()) {
-        builders.*builderFields().at(entry.field) = [table = makeTable(entry, cap)] { return table; };
+        tables[std::string(entry.field)] = makeTable(entry, cap);
     }
-    made.emplace(cap, builders);
-    return builders;
+    made.emplace(cap, tables);
+    return tables;
 }
 
 }  // namespace quellarion::hosttest

@@ -185,10 +185,28 @@ TEST(SceneDestroy, RemovesTheSubtreeAndEmptiesReferencesToIt) {
     scene.endFrame();
     EXPECT_FALSE(panelRef.isSet());
     EXPECT_FALSE(childRef.isSet());
-    EXPECT_THROW(static_cast<void>(panelRef.get("canvasMenu")), MissingPiece);
+    EXPECT_THROW(static_cast<void>(panelRef.get()), MissingPiece);
     EXPECT_EQ(scene.findByName("Child"), nullptr);
     EXPECT_TRUE(scene.roots().empty());
-    EXPECT_THROW(static_cast<void>(Ref().get("unset")), MissingPiece);
+    EXPECT_THROW(static_cast<void>(Ref().get()), MissingPiece);
+}
+
+// A reference is named for the field that holds it: setting or clearing it keeps the name,
+// and reading it while empty names it.
+TEST(SceneRef, KeepsItsNameThroughAssignmentAndNamesItselfWhenEmpty) {
+    Scene scene;
+    Object& panel = scene.createRoot("Panel");
+    Ref canvasMenu{"canvasMenu"};
+    canvasMenu = panel;
+    EXPECT_EQ(&canvasMenu.get(), &panel);
+    canvasMenu = Ref();
+    EXPECT_EQ(canvasMenu.name(), "canvasMenu");
+    try {
+        static_cast<void>(canvasMenu.get());
+        ADD_FAILURE() << "an empty reference was read";
+    } catch (const MissingPiece& stop) {
+        EXPECT_EQ(std::string(stop.what()), "reference not set: canvasMenu");
+    }
 }
 
 TEST(SceneSelector, OnlyTheUserChangesTheIndexAndOptionChangesNotifyNobody) {
