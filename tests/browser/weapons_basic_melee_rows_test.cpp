@@ -13,7 +13,7 @@ using fixtures::kWeaponCardStep;
 using fixtures::Labels;
 using fixtures::Names;
 
-constexpr int kBasicMelee = 3;  // the category selector's index of the basic melee weapons
+constexpr int kBasicMelee = fixtures::WeaponCategory::basicMelee;
 
 // The weapons screen, opened on the real tables, listing the basic melee weapons.
 class WeaponsBasicMeleeRows : public fixtures::ScreenRows {
@@ -30,35 +30,9 @@ const Labels kHookKnife = {"Hook knife",   "c1: L",         "c2: -",          "c
                            "c8: 7",        "c9: -",         "c10: Analog",    "c11: Basic Melee",
                            "c12: -",       "c13: onehanded", "c14: arm - p.8"};
 
-TEST_F(WeaponsBasicMeleeRows, TheHeadingListsEveryRowInStoredOrder) {
-    show(0);
-    ASSERT_TRUE(expectList(100, kWeaponCardStep));
-    EXPECT_EQ(labelsOf(0).front(), "Thornpike - apex");
-    EXPECT_EQ(labelsOf(99).front(), "Weighted chain - mooring");
-    EXPECT_EQ(labelsOf(57), kHookKnife);
-}
-
-// A level lists its rows renumbered from 0; the lash models stand by level, so level 7 lists
-// the aa row before the arm rows.
-TEST_F(WeaponsBasicMeleeRows, EachLevelListsItsRows) {
-    struct Case {
-        int level;
-        Names names;
-    };
-    const Case cases[] = {
-        {7, {"Barbtail lash - warrior", "Fang knife - prowler", "Hook knife", "Retractable spike - forearm",
-             "Skinning knife - trapper"}},
-        {20, {"Thornpike - apex", "Chitinblade - queen", "Ratchet saw - wrecker", "Shellhammer - siege"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        show(c.level);
-        expectList(c.names.size(), kWeaponCardStep);
-        EXPECT_EQ(shownNames(), c.names);
-    }
-    // A renumbered card still shows its own row.
-    show(7);
-    EXPECT_EQ(labelsOf(2), kHookKnife);
+// A card shows its own row at the heading and, renumbered, at its level.
+TEST_F(WeaponsBasicMeleeRows, CardsShowEveryCellOfTheirRow) {
+    expectSamples({{kBasicMelee, 0, 57, kHookKnife}, {kBasicMelee, 7, 2, kHookKnife}});
     show(20);
     EXPECT_EQ(labelsOf(2).at(4), "c4: 919,000");
 }

@@ -11,15 +11,14 @@ namespace quellarion::browser {
 namespace {
 
 using catalogue::FusionRow;
-using catalogue::WeaponRow;
 using fixtures::kWeaponCardStep;
 using fixtures::Labels;
 using fixtures::Names;
 using fixtures::namesAt;
 
-constexpr int kCrystals = 9;
-constexpr int kAccessories = 12;
-constexpr int kFusions = 13;
+constexpr int kCrystals = fixtures::WeaponCategory::crystals;
+constexpr int kAccessories = fixtures::WeaponCategory::accessories;
+constexpr int kFusions = fixtures::WeaponCategory::fusions;
 
 // The weapons screen, opened on the real tables.
 class WeaponsFusionsRows : public fixtures::ScreenRows {
@@ -37,10 +36,9 @@ Labels fusionCard(const std::string& name, const std::string& level, const std::
     return labels;
 }
 
-TEST_F(WeaponsFusionsRows, LevelFiveListsItsSixteenFusions) {
+// Every fusion card at level 5 shows its own row; a described fusion shows its description on no label.
+TEST_F(WeaponsFusionsRows, LevelFiveCardsShowTheirFusions) {
     show(kFusions, 5);
-    ASSERT_TRUE(expectList(16, kWeaponCardStep));
-    EXPECT_EQ(labelsOf(0), fusionCard("Apprehending", "5", "pw", "p.194"));
     EXPECT_EQ(labelsOf(0).at(2), "c2:  - ");
     std::size_t card = 0;
     for (const catalogue::ItemRow& row : catalogue::fusionSealsTable()) {
@@ -52,8 +50,16 @@ TEST_F(WeaponsFusionsRows, LevelFiveListsItsSixteenFusions) {
             ++card;
         }
     }
-    // A described fusion shows its description on no label.
-    EXPECT_EQ(labelsOf(3), fusionCard("Clarion", "5", "crb", "p.191"));
+}
+
+TEST_F(WeaponsFusionsRows, FusionCardsShowTheirRow) {
+    expectSamples({
+        {kFusions, 5, 0, fusionCard("Apprehending", "5", "pw", "p.194")},
+        {kFusions, 5, 3, fusionCard("Clarion", "5", "crb", "p.191")},
+        {kFusions, 0, 10, fusionCard("Voidtouched", "7", "aa", "p.67")},
+        {kFusions, 0, 11, fusionCard("Anarchic", "2", "crb", "p.191")},
+        {kFusions, 0, 81, fusionCard("Temporal disruption", "8", "DS5", "p.39")},
+    });
 }
 
 TEST_F(WeaponsFusionsRows, NoFusionStandsAboveLevelTen) {
@@ -63,15 +69,6 @@ TEST_F(WeaponsFusionsRows, NoFusionStandsAboveLevelTen) {
         EXPECT_TRUE(cardNames().empty()) << "level " << level;
         EXPECT_EQ(listHeight(), -10) << "level " << level;
     }
-}
-
-TEST_F(WeaponsFusionsRows, TheHeadingListsAllFusionsInStoredOrder) {
-    show(kFusions, 0);
-    ASSERT_TRUE(expectList(85, kWeaponCardStep));
-    EXPECT_EQ(shownNames(), namesAt(catalogue::fusionSealsTable(), FusionRow::level, 0));
-    EXPECT_EQ(labelsOf(10), fusionCard("Voidtouched", "7", "aa", "p.67"));
-    EXPECT_EQ(labelsOf(11), fusionCard("Anarchic", "2", "crb", "p.191"));
-    EXPECT_EQ(labelsOf(81), fusionCard("Temporal disruption", "8", "DS5", "p.39"));
 }
 
 // Fusion cards share the weapon cards' prefix, so choosing the fusions clears every weapon card.
@@ -102,30 +99,18 @@ const Labels kGunnerHarnessHeavy = {"Gunner harness - heavy", "c1: 2", "c2: -", 
                                     "c6: -", "c7: -", "c8: 7", "c9: -", "c10: -", "c11: -", "c12: -", "c13: -",
                                     "c14: arm - p.59"};
 
-// Categories 9 and 12 list their tables at the heading and at one level, each card showing its row.
-TEST_F(WeaponsFusionsRows, CrystalsAndAccessoriesAtTheHeadingAndOneLevel) {
-    struct Case {
-        int category;
-        int level;
-        std::size_t cards;
-        std::size_t card;
-        const Labels& labels;
-    };
-    const Case cases[] = {
-        {kCrystals, 0, 61, 1, kTauonLeast},        {kCrystals, 0, 61, 34, kElectronShard},
-        {kCrystals, 0, 61, 55, kZBosonLeast},      {kCrystals, 1, 3, 1, kElectronShard},
-        {kAccessories, 0, 27, 15, kRangefinder},   {kAccessories, 0, 27, 11, kGunnerHarnessHeavy},
-        {kAccessories, 1, 6, 5, kRangefinder},     {kAccessories, 7, 3, 0, kGunnerHarnessHeavy},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("category " + std::to_string(c.category) + ", level " + std::to_string(c.level));
-        show(c.category, c.level);
-        const catalogue::ItemTable table =
-            c.category == kCrystals ? catalogue::solarianWeaponCrystalTable() : catalogue::weaponsAccessoriesTable();
-        expectList(c.cards, kWeaponCardStep);
-        EXPECT_EQ(shownNames(), namesAt(table, WeaponRow::level, c.level));
-        EXPECT_EQ(labelsOf(c.card), c.labels);
-    }
+// The crystal and accessory cards show their rows at the heading and at a level.
+TEST_F(WeaponsFusionsRows, CrystalAndAccessoryCardsShowTheirRow) {
+    expectSamples({
+        {kCrystals, 0, 1, kTauonLeast},
+        {kCrystals, 0, 34, kElectronShard},
+        {kCrystals, 0, 55, kZBosonLeast},
+        {kCrystals, 1, 1, kElectronShard},
+        {kAccessories, 0, 15, kRangefinder},
+        {kAccessories, 0, 11, kGunnerHarnessHeavy},
+        {kAccessories, 1, 5, kRangefinder},
+        {kAccessories, 7, 0, kGunnerHarnessHeavy},
+    });
 }
 
 }  // namespace

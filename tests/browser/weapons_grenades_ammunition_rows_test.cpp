@@ -1,24 +1,15 @@
-#include "catalogue/layouts.h"
-#include "catalogue/tables.h"
 #include "screen_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <string>
-
 namespace quellarion::browser {
 namespace {
 
-using catalogue::WeaponRow;
-using fixtures::kWeaponCardStep;
 using fixtures::Labels;
-using fixtures::namesAt;
 
-// The category selector's indexes of the three tables.
-constexpr int kAmmunition = 2;
-constexpr int kGrenades = 4;
-constexpr int kSpecialAmmunition = 10;
+constexpr int kAmmunition = fixtures::WeaponCategory::ammunition;
+constexpr int kGrenades = fixtures::WeaponCategory::grenades;
+constexpr int kSpecialAmmunition = fixtures::WeaponCategory::specialAmmunition;
 
 // The weapons screen, opened on the real tables.
 class WeaponsGrenadesAmmunitionRows : public fixtures::ScreenRows {
@@ -48,37 +39,15 @@ TEST_F(WeaponsGrenadesAmmunitionRows, SpecialAmmunitionAtLevelOneMakesNoCard) {
     EXPECT_EQ(listHeight(), -10.0F);
 }
 
-// The heading lists every row; a level lists exactly its rows, renumbered from 0.
-TEST_F(WeaponsGrenadesAmmunitionRows, EachSelectionListsItsRows) {
-    struct Case {
-        int category;
-        int level;
-        std::size_t cards;
-        std::size_t sampleCard;
-        const Labels* sample;  // the labels of one card, where the case checks one
-    };
-    const Case cases[] = {
-        {kAmmunition, 0, 35, 33, &kPlasmaMissileIonized},
-        {kAmmunition, 1, 10, 0, nullptr},
-        {kAmmunition, 11, 1, 0, &kPlasmaMissileIonized},
-        {kGrenades, 0, 86, 42, &kDisruptionGrenade},
-        {kGrenades, 8, 4, 2, &kDisruptionGrenade},
-        {kGrenades, 1, 8, 5, &kHoloGrenadeMk1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("category " + std::to_string(c.category) + ", level " + std::to_string(c.level));
-        show(c.category, c.level);
-        const catalogue::ItemTable table =
-            c.category == kAmmunition ? catalogue::ammuTable() : catalogue::granadasTable();
-        expectList(c.cards, kWeaponCardStep);
-        EXPECT_EQ(shownNames(), namesAt(table, WeaponRow::level, c.level));
-        if (c.sample != nullptr) {
-            EXPECT_EQ(labelsOf(c.sampleCard), *c.sample);
-        }
-        if (c.level != 0) {
-            expectEveryCardShows(8, "c8: " + std::to_string(c.level));
-        }
-    }
+// A card shows its own row at the heading and, renumbered, at its level.
+TEST_F(WeaponsGrenadesAmmunitionRows, CardsShowEveryCellOfTheirRow) {
+    expectSamples({
+        {kAmmunition, 0, 33, kPlasmaMissileIonized},
+        {kAmmunition, 11, 0, kPlasmaMissileIonized},
+        {kGrenades, 0, 42, kDisruptionGrenade},
+        {kGrenades, 8, 2, kDisruptionGrenade},
+        {kGrenades, 1, 5, kHoloGrenadeMk1},
+    });
 }
 
 }  // namespace

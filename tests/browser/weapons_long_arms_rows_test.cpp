@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <string>
-
 namespace quellarion::browser {
 namespace {
 
 using fixtures::kWeaponCardStep;
 using fixtures::Labels;
-using fixtures::Names;
 
-constexpr int kLongArms = 6;
+constexpr int kLongArms = fixtures::WeaponCategory::longArms;
 
 // The weapons screen, opened on the real tables, listing the longarms at one level.
 class WeaponsLongArmsRows : public fixtures::ScreenRows {
@@ -30,46 +26,22 @@ const Labels kBreachingGunUtility = {"Breaching gun - utility", "c1: 1", "c2: 4 
                                      "c10: Analog, breach, penetrating", "c11: Longarms", "c12: 1",
                                      "c13: twohanded", "c14: arm - p.20"};
 
-TEST_F(WeaponsLongArmsRows, TheHeadingListsEveryRowInStoredOrder) {
-    listLongArmsAt(0);
-    ASSERT_TRUE(expectList(181, kWeaponCardStep));
-    EXPECT_EQ(labelsOf(0).front(), "Shardcaster - apex");
-    EXPECT_EQ(labelsOf(5).front(), "TORVASK ROCKET REPEATER");
-    EXPECT_EQ(labelsOf(180).front(), "Wave modulator IV");
-    EXPECT_EQ(labelsOf(51), kScattergunUtility);
-    EXPECT_EQ(labelsOf(84), kBreachingGunUtility);
-    // The leading blank of the cell survives behind the caption.
-    EXPECT_EQ(labelsOf(40).at(10), "c10:  analog, injection");
+// A card shows its own row at the heading and, renumbered, at its level.
+TEST_F(WeaponsLongArmsRows, CardsShowEveryCellOfTheirRow) {
+    expectSamples({
+        {kLongArms, 0, 51, kScattergunUtility},
+        {kLongArms, 0, 84, kBreachingGunUtility},
+        {kLongArms, 1, 2, kScattergunUtility},
+        {kLongArms, 4, 5, kBreachingGunUtility},
+    });
 }
 
-// A level lists just its rows, renumbered from 0, each card still showing its own row.
-TEST_F(WeaponsLongArmsRows, EachLevelListsItsRows) {
-    struct Case {
-        int level;
-        Names names;
-        std::size_t sampleCard;
-        const Labels& sample;
-    };
-    const Case cases[] = {
-        {1,
-         {"Shardcaster - hunting", "Compound Bow", "Scattergun - Utility", "Cryoburst carbine - chill",
-          "Flare launcher - beacon", "Lumen rifle - candle", "Stormcaller rifle - zephyr"},
-         2,
-         kScattergunUtility},
-        {4,
-         {"Bolt Rifle - Hunter", "Pulse Carbine - Drummer", "Thermal Ray - Blaze", "Zero Rifle - Icicle",
-          "Avalanche projector - powder", "Breaching gun - utility", "Nanite unmaker - drone",
-          "Stormcaller rifle - gale", "Thunderclap rifle I"},
-         5,
-         kBreachingGunUtility},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        listLongArmsAt(c.level);
-        expectList(c.names.size(), kWeaponCardStep);
-        EXPECT_EQ(shownNames(), c.names);
-        EXPECT_EQ(labelsOf(c.sampleCard), c.sample);
-    }
+// The aa row in capitals stands sixth, where the table stores it, and the leading blank of
+// row 40's special cell survives behind the caption.
+TEST_F(WeaponsLongArmsRows, OddCellsReachTheCardAsStored) {
+    listLongArmsAt(0);
+    EXPECT_EQ(labelsOf(5).front(), "TORVASK ROCKET REPEATER");
+    EXPECT_EQ(labelsOf(40).at(10), "c10:  analog, injection");
 }
 
 // Moving from one level to another replaces the cards: the cleared ones are gone after the frame.

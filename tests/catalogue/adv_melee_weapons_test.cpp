@@ -27,14 +27,6 @@ constexpr Rows kArmBlock{83, 285};
 constexpr Rows kLowerCaseBlocks{0, 78};
 constexpr Rows kCapitalisedBlocks{79, 285};
 
-// A property within a comma-joined list: the word, then the argument its kind takes (by
-// default any argument after a blank, or none). Only the first property may carry a capital.
-Match property(const std::string& word, const std::string& argument = "(?: [^,]*)?") {
-    const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    return "re:(?:[" + std::string(1, upper) + word.substr(0, 1) + "]" + word.substr(1) + "|.*, " + word + ")" +
-           argument + "(?:, .*)?";
-}
-
 // Every special cell is one to six known properties joined by ", ", each with the argument
 // its kind takes, and no property twice.
 std::vector<std::string> propertyListBreaches(const ItemTable& table) {

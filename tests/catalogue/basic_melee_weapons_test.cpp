@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,13 +24,6 @@ constexpr Rows kCrb{10, 36};
 constexpr Rows kArmBlock{37, 99};  // the arm rows with the DS3 rows among them
 constexpr Rows kDs3{41, 43};
 constexpr std::size_t kJoinedByAFullStop = 11;
-
-// A count of one property word, with or without an argument, anywhere in a ", " list; the
-// first property may carry a capital.
-Match property(const std::string& word) {
-    const std::string initial = "[" + std::string(1, static_cast<char>(std::toupper(word[0]))) + word.substr(0, 1) + "]";
-    return "re:(.*, )?" + initial + word.substr(1) + "( [^,]*)?(, .*)?";
-}
 
 // Every property of a special cell is a known word, alone or with a parenthesised argument,
 // named once per row. The one cell joined by a full stop is pinned on its own.
@@ -149,9 +141,9 @@ const TableFigures kBasicMelee{
             {C::special, "analog.operative", 1},
             // No property list runs past six properties.
             {C::special, "re:[^,]+(, [^,]+){6,}", 0},
-            {C::special, "re:(.*, )?[Tt]hrown \\(20 ft\\.\\)(, .*)?", 5},
+            {C::special, property("thrown", " \\(20 ft\\.\\)"), 5},
             // Every powered weapon holds 20 or 40 charges and uses 1 or 2 a strike.
-            {C::special, "re:(.*, )?[Pp]owered \\(capacity (20|40)-usage (1|2)\\)(, .*)?", 18},
+            {C::special, property("powered", " \\(capacity (20|40)-usage (1|2)\\)"), 18},
 
             {C::type, "Basic Melee", 69},
             {C::type, "-", 31},
@@ -262,17 +254,6 @@ TEST(BasicMeleeTable, MeetsItsFigures) {
 
 TEST(BasicMeleeTable, SpecialPropertiesMeetTheirCounts) {
     EXPECT_THAT(check(basicMeleeWeaponsTable(), kBasicMeleeProperties), testing::IsEmpty());
-}
-
-// The cell joined by a full stop counts for neither of its two words, and a word is not
-// taken for another that begins or ends the same way.
-TEST(BasicMeleeTable, PropertyMatcherTellsWordsApart) {
-    EXPECT_FALSE(matches("analog.operative", property("analog")));
-    EXPECT_FALSE(matches("analog.operative", property("operative")));
-    EXPECT_TRUE(matches("Powered (capacity 20-usage 1), operative", property("powered")));
-    EXPECT_TRUE(matches("Analog, conceal, thrown (20 ft.)", property("thrown")));
-    EXPECT_FALSE(matches("Analog, shells", property("shell")));
-    EXPECT_FALSE(matches("Analog, breakdown", property("break")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace quellarion::conformance {
@@ -65,6 +66,34 @@ TEST(ConformanceEngine, PropertyNamesDropTheArgumentAndTheFirstCapital) {
     }
     EXPECT_THAT(propertiesOf("Analog, sniper (1,000 ft.), unwieldy"),
                 ElementsAre("Analog", "sniper (1,000 ft.)", "unwieldy"));
+}
+
+// A word is not taken for another that begins or ends the same way, a cell joined by a full
+// stop counts for neither of its words, and only the first property may carry a capital.
+TEST(ConformanceEngine, PropertyMatcherTellsWordsApart) {
+    const std::string feet = " \\(\\d+ ft\\.\\)";
+    const std::vector<std::tuple<std::string, Match, bool>> cases = {
+        {"Line, unwieldy", property("line"), true},
+        {"Analog, integrated (1 slot), nonlethal", property("integrated"), true},
+        {"Powered (capacity 20-usage 1), operative", property("powered"), true},
+        {"Analog, conceal, thrown (20 ft.)", property("thrown"), true},
+        {"Analog, living", property("line"), false},
+        {"Boost 1d4", property("blast"), false},
+        {"Analog, shells", property("shell"), false},
+        {"Analog, breakdown", property("break"), false},
+        {"analog.operative", property("analog"), false},
+        {"analog.operative", property("operative"), false},
+        {"Analog, Conceal", property("conceal"), false},
+        // The argument, when one is named, must stand.
+        {"Analog, thrown (20 ft.)", property("thrown", feet), true},
+        {"Analog, thrown", property("thrown", feet), false},
+        // A leading blank only where it is allowed.
+        {" analog, injection", property("analog", kAnyArgument, LeadingBlank::Allowed), true},
+        {" analog, injection", property("analog"), false},
+    };
+    for (const auto& [cell, matcher, holds] : cases) {
+        EXPECT_EQ(matches(cell, matcher), holds) << cell << " against " << matcher;
+    }
 }
 
 TEST(ConformanceEngine, PropertyRulesCatchAStrayCapitalAndAMiscount) {

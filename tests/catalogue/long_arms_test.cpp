@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <regex>
 #include <set>
@@ -28,13 +27,6 @@ constexpr Rows kCrb{8, 67};
 constexpr Rows kArmStretch{68, 180};
 constexpr Rows kDs5{91, 92};
 constexpr Rows kDs3{108, 111};
-
-// A count of one word and an optional argument within a comma-joined property list; the
-// first property may carry a capital, and the one cell with a leading blank is allowed for.
-Match property(const std::string& word) {
-    const std::string initial = "[" + std::string(1, static_cast<char>(std::toupper(word[0]))) + word.substr(0, 1) + "]";
-    return "re:(.*, | ?)" + initial + word.substr(1) + "( [^,]*)?(, .*)?";
-}
 
 // Every property is a known word, alone or with dice, a bare number or a parenthesised
 // argument, and no row names a property twice.
@@ -217,8 +209,8 @@ const TableFigures kLongArms{
 
             {C::special, "-", 23},
             {C::special, "re: .*", 1},
-            {C::special, "re:(.*, )?[Ii]gnite \\d+d\\d+(, .*)?", 4},
-            {C::special, "re:(.*, )?[Dd]econstruct \\d+d\\d+(, .*)?", 4},
+            {C::special, property("ignite", " \\d+d\\d+"), 4},
+            {C::special, property("deconstruct", " \\d+d\\d+"), 4},
 
             {C::type, "Longarms", 118},
 
@@ -312,22 +304,24 @@ const TableFigures kLongArms{
     .rules = {{"capitals row", capitalsRowBreaches}, {"void rifle classes", voidRifleBreaches}},
 };
 
-// The properties of the special column, counted by the rows that carry them.
+// The properties of the special column, counted by the rows that carry them; row 40's cell
+// opens with a blank before its analog.
 const TableFigures kLongArmsProperties{
     .table = "longArms special",
-    .counts = {{C::special, property("analog"), 55},        {C::special, property("unwieldy"), 33},
-               {C::special, property("automatic"), 29},     {C::special, property("boost"), 18},
-               {C::special, property("line"), 15},          {C::special, property("blast"), 11},
-               {C::special, property("penetrating"), 11},   {C::special, property("stun"), 11},
-               {C::special, property("nonlethal"), 6},      {C::special, property("antibiological"), 5},
-               {C::special, property("breach"), 5},         {C::special, property("bright"), 5},
-               {C::special, property("harrying"), 5},       {C::special, property("modal"), 5},
-               {C::special, property("underwater"), 5},     {C::special, property("deconstruct"), 4},
-               {C::special, property("echo"), 4},           {C::special, property("ignite"), 4},
-               {C::special, property("integrated"), 4},     {C::special, property("necrotic"), 4},
-               {C::special, property("professional"), 3},   {C::special, property("radioactive"), 3},
-               {C::special, property("relic"), 2},          {C::special, property("injection"), 1},
-               {C::special, property("living"), 1},         {C::special, property("polarize"), 1}},
+    .counts = {{C::special, property("analog", kAnyArgument, LeadingBlank::Allowed), 55},
+               {C::special, property("unwieldy"), 33},       {C::special, property("automatic"), 29},
+               {C::special, property("boost"), 18},          {C::special, property("line"), 15},
+               {C::special, property("blast"), 11},          {C::special, property("penetrating"), 11},
+               {C::special, property("stun"), 11},           {C::special, property("nonlethal"), 6},
+               {C::special, property("antibiological"), 5},  {C::special, property("breach"), 5},
+               {C::special, property("bright"), 5},          {C::special, property("harrying"), 5},
+               {C::special, property("modal"), 5},           {C::special, property("underwater"), 5},
+               {C::special, property("deconstruct"), 4},     {C::special, property("echo"), 4},
+               {C::special, property("ignite"), 4},          {C::special, property("integrated"), 4},
+               {C::special, property("necrotic"), 4},        {C::special, property("professional"), 3},
+               {C::special, property("radioactive"), 3},     {C::special, property("relic"), 2},
+               {C::special, property("injection"), 1},       {C::special, property("living"), 1},
+               {C::special, property("polarize"), 1}},
     .rules = {{"properties", propertyBreaches}},
 };
 
@@ -335,15 +329,6 @@ TEST(LongArms, MeetsItsFigures) { EXPECT_THAT(check(longArmsTable(), kLongArms),
 
 TEST(LongArms, SpecialPropertiesMeetTheirCounts) {
     EXPECT_THAT(check(longArmsTable(), kLongArmsProperties), testing::IsEmpty());
-}
-
-// The property matcher must not take one word for another that begins the same way.
-TEST(LongArms, PropertyMatcherTellsWordsApart) {
-    EXPECT_TRUE(matches("Line, unwieldy", property("line")));
-    EXPECT_TRUE(matches(" analog, injection", property("analog")));
-    EXPECT_TRUE(matches("Analog, integrated (1 slot), nonlethal", property("integrated")));
-    EXPECT_FALSE(matches("Analog, living", property("line")));
-    EXPECT_FALSE(matches("Boost 1d4", property("blast")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "catalogue/layouts.h"
 #include "conformance.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +36,22 @@ inline std::vector<std::string> propertiesOf(std::string_view cell) {
     }
     out.emplace_back(cell.substr(start));
     return out;
+}
+
+// Any argument after a blank, or none: "boost 1d6", "thrown (20 ft.)", "analog".
+inline const std::string kAnyArgument = "(?: [^,]*)?";
+// Whether a cell may open with a blank before its first property.
+enum class LeadingBlank { Refused, Allowed };
+
+// A special cell whose ", " list holds the property `word` with an argument of the form given
+// (a regular expression). Only the first property may carry a capital, as the tables write
+// them, and a word is never taken for another that begins or ends the same way.
+inline Match property(const std::string& word, const std::string& argument = kAnyArgument,
+                      LeadingBlank lead = LeadingBlank::Refused) {
+    const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    const std::string first = "[" + std::string(1, upper) + word.substr(0, 1) + "]" + word.substr(1);
+    return "re:(?:" + std::string(lead == LeadingBlank::Allowed ? " ?" : "") + first + "|.*, " + word + ")" +
+           argument + "(?:, .*)?";
 }
 
 // A property without its argument (dice, a number or a text in parentheses) and with a small
