@@ -8,6 +8,18 @@
 
 namespace quellarion::scene {
 
+Object::Object(Detached /*tag*/, const Object& original)
+    : local(original.local),
+      name_(original.name_),
+      label_(original.label_),
+      grid_(original.grid_),
+      rect_(original.rect_),
+      shown_(original.shown_),
+      selector_(original.selector_ ? std::make_unique<Selector>(*original.selector_) : nullptr),
+      button_(original.button_ ? std::make_unique<Button>(*original.button_) : nullptr),
+      labelCount_(original.labelCount_),
+      selectorCount_(original.selectorCount_) {}
+
 Object::~Object() = default;
 
 std::shared_ptr<Object> Object::make(std::string name) {
@@ -67,13 +79,11 @@ Selector& Object::addSelector() {
 }
 
 Grid& Object::addGrid(Vec2 cellSize) {
-    grid_ = std::make_unique<Grid>(Grid{cellSize});
-    return *grid_;
+    return grid_.emplace(Grid{cellSize});
 }
 
 RectSize& Object::addRectSize(Vec2 sizeDelta) {
-    rect_ = std::make_unique<RectSize>(RectSize{sizeDelta});
-    return *rect_;
+    return rect_.emplace(RectSize{sizeDelta});
 }
 
 Button& Object::addButton(std::function<void()> onClick) {
@@ -83,9 +93,9 @@ Button& Object::addButton(std::function<void()> onClick) {
 
 void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
     for (Object* object = this; object != nullptr; object = object->parent_) {
-        object->labelCount_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->labelCount_) + labels);
+        object->labelCount_ = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(object->labelCount_) + labels);
         object->selectorCount_ =
-            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->selectorCount_) + selectors);
+            static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(object->selectorCount_) + selectors);
     }
 }
 
@@ -141,28 +151,15 @@ void Object::leaveScene() {
     }
 }
 
+// The copy's subtree is the original's, so are its counts; its children are linked
+// directly rather than appended one by one up a parent chain it does not have yet.
 std::shared_ptr<Object> Object::deepCopy() const {
-    auto copy = Object::make(name_);
-    copy->shown_ = shown_;
-    copy->local = local;
-    copy->label_ = label_;
-    if (selector_) {
-        copy->selector_ = std::make_unique<Selector>(*selector_);
-    }
-    if (grid_) {
-        copy->grid_ = std::make_unique<Grid>(*grid_);
-    }
-    if (rect_) {
-        copy->rect_ = std::make_unique<RectSize>(*rect_);
-    }
-    if (button_) {
-        copy->button_ = std::make_unique<Button>(*button_);
-    }
-    copy->labelCount_ = label_ ? 1 : 0;
-    copy->selectorCount_ = selector_ ? 1 : 0;
+    auto copy = std::allocate_shared<Object>(PooledAllocator<Object>(), Detached{}, *this);
     copy->children_.reserve(children_.size());
     for (const auto& child : children_) {
-        copy->appendChild(child->deepCopy());
+        auto made = child->deepCopy();
+        made->parent_ = copy.get();
+        copy->children_.push_back(std::move(made));
     }
     return copy;
 }

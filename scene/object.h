@@ -3,6 +3,7 @@
 #include "scene/components.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class Scene;
 class Object : public std::enable_shared_from_this<Object> {
 public:
     explicit Object(std::string name) : name_(std::move(name)) {}
+    // A copy of `original` without its children, parent and scene: the first step of a deep copy.
+    struct Detached {};
+    Object(Detached /*tag*/, const Object& original);
     // Every object is made here, owned by a shared pointer whose nodes the scene recycles.
     static std::shared_ptr<Object> make(std::string name);
     Object(const Object&) = delete;
@@ -45,8 +49,8 @@ public:
 
     [[nodiscard]] TextLabel* label() const { return label_ ? &*label_ : nullptr; }
     [[nodiscard]] Selector* selector() const { return selector_.get(); }
-    [[nodiscard]] Grid* grid() const { return grid_.get(); }
-    [[nodiscard]] RectSize* rectSize() const { return rect_.get(); }
+    [[nodiscard]] Grid* grid() const { return grid_ ? &*grid_ : nullptr; }
+    [[nodiscard]] RectSize* rectSize() const { return rect_ ? &*rect_ : nullptr; }
     [[nodiscard]] Button* button() const { return button_.get(); }
 
     TextLabel& addLabel(std::string text = {});
@@ -72,20 +76,21 @@ private:
     [[nodiscard]] std::shared_ptr<Object> deepCopy() const;
 
     std::string name_;
-    bool shown_ = true;
-    bool marked_ = false;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
-    // Held in place: cards copy thousands of labels, and each saved allocation counts.
-    // Mutable because lookups hand out writable labels from a const walk of the tree.
+    // The small components are held in place: cards copy thousands of labels and sizes, and
+    // each saved allocation counts. Mutable because lookups hand out writable components from
+    // a const walk of the tree. Selectors and buttons are few and large, so they live apart.
     mutable std::optional<TextLabel> label_;
+    mutable std::optional<Grid> grid_;
+    mutable std::optional<RectSize> rect_;
+    bool shown_ = true;
+    bool marked_ = false;
     std::unique_ptr<Selector> selector_;
-    std::unique_ptr<Grid> grid_;
-    std::unique_ptr<RectSize> rect_;
     std::unique_ptr<Button> button_;
-    std::size_t labelCount_ = 0;
-    std::size_t selectorCount_ = 0;
+    std::uint32_t labelCount_ = 0;
+    std::uint32_t selectorCount_ = 0;
 };
 
 }  // namespace quellarion::scene

@@ -28,7 +28,9 @@ bool walkShown(const Object& object, Visit& visit) {
 
 // The number n when name is prefix + the decimal text of n (no leading zeros), else -1.
 int numberAfter(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+    // The first character turns most names away before a comparison of the whole prefix.
+    if (name.size() <= prefix.size() || (!prefix.empty() && name.front() != prefix.front()) ||
+        name.substr(0, prefix.size()) != prefix) {
         return -1;
     }
     const std::string_view digits = name.substr(prefix.size());
