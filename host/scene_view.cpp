@@ -141,10 +141,11 @@ void SceneView::paintEvent(QPaintEvent* /*event*/) {
     painter.translate(origin);
     painter.scale(canvasScale(), canvasScale());
     painter.setClipRect(kCanvas);
-    paintScene(painter, sceneGeometry());
+    paintScene(painter, sceneGeometry(), caches_);
     if (const auto layout = popupLayout()) {
-        paintPopup(painter, *layout, *popupOwner()->selector());
+        paintPopup(painter, *layout, *popupOwner()->selector(), caches_);
     }
+    caches_.endFrame();
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

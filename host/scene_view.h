@@ -2,6 +2,7 @@
 
 #include "host/list_scrolls.h"
 #include "host/scene_geometry.h"
+#include "host/scene_painter.h"
 #include "host/selector_popup.h"
 #include "scene/platform.h"
 #include "scene/scene.h"
@@ -81,6 +82,7 @@ private:
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
     ListScrolls scrolls_;
+    PaintCaches caches_;
     std::weak_ptr<const scene::Object> popup_;
     std::optional<Press> press_;
 };
