@@ -36,9 +36,8 @@ struct Canvas {
         caches.frames.draw(painter, box, FrameStyle{fill, corner, line, width});
     }
     // Sets the text in its box, smaller where it would not fit, clipped where even that fails.
-    void text(const void* owner, const QRectF& box, std::string_view text, const TextStyle& style,
-              const QColor& colour) const {
-        caches.texts.draw(painter, owner, box, text, style, colour);
+    void text(const QRectF& box, std::string_view text, const TextStyle& style, const QColor& colour) const {
+        caches.texts.draw(painter, box, text, style, colour);
     }
 };
 
@@ -50,7 +49,7 @@ void paintSelector(const Canvas& canvas, const Placed& item, const scene::Select
     const int index = selector.selectedIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < selector.options().size()) {
         const QRectF textBox = item.box.adjusted(28.0 * s, 0.0, -90.0 * s, 0.0);
-        canvas.text(&selector, textBox, selector.options()[static_cast<std::size_t>(index)],
+        canvas.text(textBox, selector.options()[static_cast<std::size_t>(index)],
                     {style::kSelectorFontSize * s, false, Qt::AlignLeft | Qt::AlignVCenter}, style::kText);
     }
     // A chevron pointing down tells that this opens a list.
@@ -84,7 +83,7 @@ void paintControl(const Canvas& canvas, const Placed& item) {
         paintSelector(canvas, item, *selector);
     }
     if (const scene::TextLabel* label = object.label()) {
-        canvas.text(label, item.box, label->text,
+        canvas.text(item.box, label->text,
                     {label->fontSize * item.scale, label->bold, cardFlags(item, *label, flagsOf(label->align))},
                     labelColour(item, *label));
     }
@@ -145,7 +144,7 @@ void paintPopup(QPainter& painter, const PopupLayout& layout, const scene::Selec
             painter.fillRect(QRectF(row.left() + 20, row.top(), row.width() - 40, 2), style::kPopupDivider);
         }
         if (i < selector.options().size()) {
-            canvas.text(&selector.options()[i], row.adjusted(32, 0, -32, 0), selector.options()[i],
+            canvas.text(row.adjusted(32, 0, -32, 0), selector.options()[i],
                         {layout.fontSize, i == 0, Qt::AlignLeft | Qt::AlignVCenter}, style::kText);
         }
     }

@@ -78,6 +78,7 @@ private:
     [[nodiscard]] std::shared_ptr<const scene::Object> popupOwner() const;
     [[nodiscard]] const scene::Object* topmostPanel() const;
     [[nodiscard]] QPointF canvasOrigin() const;
+    void paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const;
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;

@@ -66,17 +66,48 @@ std::unique_ptr<QTextLayout> layoutIn(const QString& text, const QFont& font, co
     return layout;
 }
 
+void mix(std::size_t& hash, std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
+
+std::size_t hashOf(std::string_view text, const TextStyle& style, const QSizeF& box, Qt::LayoutDirection direction) {
+    std::size_t hash = std::hash<std::string_view>()(text);
+    mix(hash, std::hash<double>()(style.size));
+    mix(hash, static_cast<std::size_t>(style.flags) * 2 + (style.bold ? 1 : 0));
+    mix(hash, std::hash<double>()(box.width()));
+    mix(hash, std::hash<double>()(box.height()));
+    mix(hash, static_cast<std::size_t>(direction));
+    return hash;
+}
+
 }  // namespace
 
-bool TextLayouts::matches(const SetText& set, std::string_view text, const TextStyle& style, const QRectF& box,
+bool TextLayouts::matches(const SetText& set, std::string_view text, const TextStyle& style, const QSizeF& box,
                           Qt::LayoutDirection direction) {
-    return set.layout != nullptr && set.style == style && set.box == box.size() && set.direction == direction &&
-           set.text == text;
+    return set.style == style && set.box == box && set.direction == direction && set.text == text;
+}
+
+TextLayouts::SetText& TextLayouts::find(std::string_view text, const TextStyle& style, const QSizeF& box,
+                                        const QPainter& painter) {
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    const std::size_t hash = hashOf(text, style, box, direction);
+    const auto [first, last] = sets_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (matches(it->second, text, style, box, direction)) {
+            return it->second;
+        }
+    }
+    SetText& set = sets_.emplace(hash, SetText())->second;
+    set.text.assign(text);
+    set.style = style;
+    set.box = box;
+    set.direction = direction;
+    layOut(set, painter);
+    ++laidOut_;
+    return set;
 }
 
 // The largest share of the size, down to the smallest, at which the whole text fits the box;
 // then the lines drawText would draw, which stop at the first one that reaches the box's bottom.
-void TextLayouts::layOut(SetText& set, const QPainter& painter) const {
+void TextLayouts::layOut(SetText& set, const QPainter& painter) {
     const QString text = preparedText(set.text);
     const QRectF box(QPointF(0.0, 0.0), set.box);
     double height = 0.0;
@@ -110,21 +141,13 @@ void TextLayouts::layOut(SetText& set, const QPainter& painter) const {
     }
 }
 
-void TextLayouts::draw(QPainter& painter, const void* owner, const QRectF& box, std::string_view text,
-                       const TextStyle& style, const QColor& colour) {
+void TextLayouts::draw(QPainter& painter, const QRectF& box, std::string_view text, const TextStyle& style,
+                       const QColor& colour) {
     if (text.empty() || box.isEmpty()) {
         return;
     }
-    SetText& set = sets_[owner];
+    SetText& set = find(text, style, box.size(), painter);
     set.drawn = true;
-    if (!matches(set, text, style, box, painter.layoutDirection())) {
-        set.text.assign(text);
-        set.style = style;
-        set.box = box.size();
-        set.direction = painter.layoutDirection();
-        layOut(set, painter);
-        ++laidOut_;
-    }
     painter.setPen(colour);
     if (set.clipped) {
         painter.save();

@@ -22,14 +22,14 @@ struct TextStyle {
 };
 
 // Texts set in their boxes exactly as QPainter::drawText(box, flags, text) sets them, smaller
-// where they would not fit, but laid out once: each owner (a label, a selector, an option)
-// keeps its layout while its text, style and box size stay the same, and only moving the box
-// reuses it. Layouts not drawn in a frame are dropped at its end, so the cache holds what the
-// screen shows.
+// where they would not fit, but laid out once: a layout is kept for its text, style and box
+// size, so a label keeps it while it moves and any label showing the same text in a box of
+// the same size shares it, while a label whose text or box changes gets a new one. Layouts
+// not drawn in a frame are dropped at its end, so the cache holds what the screen shows.
 class TextLayouts {
 public:
     // Sets `text` in `box`; an empty text or box draws nothing.
-    void draw(QPainter& painter, const void* owner, const QRectF& box, std::string_view text, const TextStyle& style,
+    void draw(QPainter& painter, const QRectF& box, std::string_view text, const TextStyle& style,
               const QColor& colour);
     // Drops every layout that was not drawn since the last call.
     void endFrame();
@@ -42,9 +42,9 @@ private:
     // A text laid out as drawText lays it out, and the part of it that drawText draws.
     struct SetText {
         std::string text;
-        TextStyle style;
+        TextStyle style{};
         QSizeF box;
-        Qt::LayoutDirection direction;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         std::unique_ptr<QTextLayout> layout;
         int drawnLines = 0;
         double top = 0.0;              // offset of the lines from the box's top
@@ -54,10 +54,13 @@ private:
     };
 
     [[nodiscard]] static bool matches(const SetText& set, std::string_view text, const TextStyle& style,
-                                      const QRectF& box, Qt::LayoutDirection direction);
-    void layOut(SetText& set, const QPainter& painter) const;
+                                      const QSizeF& box, Qt::LayoutDirection direction);
+    [[nodiscard]] SetText& find(std::string_view text, const TextStyle& style, const QSizeF& box,
+                                const QPainter& painter);
+    static void layOut(SetText& set, const QPainter& painter);
 
-    std::unordered_map<const void*, SetText> sets_;
+    // By a hash of everything a layout depends on; equal hashes are told apart by comparing.
+    std::unordered_multimap<std::size_t, SetText> sets_;
     std::size_t laidOut_ = 0;
 };
 

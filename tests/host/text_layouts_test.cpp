@@ -83,53 +83,52 @@ TEST(TextLayouts, SetTextsExactlyAsDrawTextSetsThem) {
         });
         TextLayouts layouts;
         const QImage actual = painted([&](QPainter& painter) {
-            layouts.draw(painter, &setting, setting.box, setting.text, setting.style, style::kText);
+            layouts.draw(painter, setting.box, setting.text, setting.style, style::kText);
         });
         EXPECT_TRUE(actual == expected);
     }
 }
 
-TEST(TextLayouts, ALayoutIsKeptWhileItsTextAndBoxSizeStayAndMadeAgainWhenEitherChanges) {
-    const int owner = 0;
+TEST(TextLayouts, ALayoutIsKeptForItsTextAndBoxSizeAndMadeAgainWhenEitherChanges) {
     TextLayouts layouts;
     std::string text = "Cost: 4,050";
-    QRectF box(32.0, 300.0, 936.0, 44.0);
+    const QRectF box(32.0, 300.0, 936.0, 44.0);
     const TextStyle field{38.0, false, kWrapLeft};
     const auto drawAt = [&](const QRectF& where) {
-        return painted([&](QPainter& painter) { layouts.draw(painter, &owner, where, text, field, style::kText); });
+        return painted([&](QPainter& painter) { layouts.draw(painter, where, text, field, style::kText); });
+    };
+    const auto drawnDirectly = [&](const QRectF& where) {
+        return painted([&](QPainter& painter) {
+            drawTextDirectly(painter, where, QString::fromStdString(text), field);
+        });
     };
     drawAt(box);
-    const QImage moved = drawAt(box.translated(0.0, 500.0));
+    EXPECT_TRUE(drawAt(box.translated(0.0, 500.0)) == drawnDirectly(box.translated(0.0, 500.0)));
     EXPECT_EQ(layouts.laidOut(), 1U) << "moving the box keeps the layout";
-    EXPECT_TRUE(moved == painted([&](QPainter& painter) {
-        drawTextDirectly(painter, box.translated(0.0, 500.0), QString::fromStdString(text), field);
-    }));
 
     text = "Cost: 12,500";
-    const QImage changed = drawAt(box);
+    EXPECT_TRUE(drawAt(box) == drawnDirectly(box));
     EXPECT_EQ(layouts.laidOut(), 2U) << "a changed text is laid out again";
-    EXPECT_TRUE(changed == painted([&](QPainter& painter) {
-        drawTextDirectly(painter, box, QString::fromStdString(text), field);
-    }));
-    drawAt(QRectF(box.topLeft(), QSizeF(400.0, 44.0)));
+    EXPECT_TRUE(drawAt(QRectF(box.topLeft(), QSizeF(400.0, 44.0))) == drawnDirectly(QRectF(box.topLeft(), QSizeF(400.0, 44.0))));
     EXPECT_EQ(layouts.laidOut(), 3U) << "so is a text whose box changed size";
+    drawAt(box);
+    EXPECT_EQ(layouts.laidOut(), 3U);
+    EXPECT_EQ(layouts.size(), 3U);
 }
 
 TEST(TextLayouts, AFrameDropsTheLayoutsItDidNotDraw) {
-    const int shown = 0;
-    const int gone = 0;
     TextLayouts layouts;
     const TextStyle field{38.0, false, kWrapLeft};
     const QRectF box(32.0, 300.0, 936.0, 44.0);
     painted([&](QPainter& painter) {
-        layouts.draw(painter, &shown, box, "Level: 6", field, style::kText);
-        layouts.draw(painter, &gone, box, "Range: -", field, style::kText);
+        layouts.draw(painter, box, "Level: 6", field, style::kText);
+        layouts.draw(painter, box, "Range: -", field, style::kText);
     });
     layouts.endFrame();
     EXPECT_EQ(layouts.size(), 2U);
-    painted([&](QPainter& painter) { layouts.draw(painter, &shown, box, "Level: 6", field, style::kText); });
+    painted([&](QPainter& painter) { layouts.draw(painter, box, "Level: 6", field, style::kText); });
     layouts.endFrame();
-    EXPECT_EQ(layouts.size(), 1U) << "the label that left the screen lost its layout";
+    EXPECT_EQ(layouts.size(), 1U) << "the text that left the screen lost its layout";
     EXPECT_EQ(layouts.laidOut(), 2U);
 }
 
