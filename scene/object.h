@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/components.h"
+#include "scene/object_pool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,10 @@
 namespace quellarion::scene {
 
 class Scene;
+class Object;
+
+// A node's children. Their list comes from the scene's pools too: every card copied has one.
+using Children = std::vector<std::shared_ptr<Object>, PooledAllocator<std::shared_ptr<Object>>>;
 
 // One node of the scene tree. A node owns its children; the scene owns its roots.
 // Each node also counts the labels and selectors in its subtree, so that lookups can
@@ -37,7 +42,7 @@ public:
     [[nodiscard]] bool isShown() const;
 
     [[nodiscard]] Object* parent() const { return parent_; }
-    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    [[nodiscard]] const Children& children() const { return children_; }
     [[nodiscard]] Scene* scene() const { return scene_; }
 
     // Creates a child at the end of the children, in the same scene (or template) as this.
@@ -78,7 +83,7 @@ private:
     std::string name_;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::shared_ptr<Object>> children_;
+    Children children_;
     // The small components are held in place: cards copy thousands of labels and sizes, and
     // each saved allocation counts. Mutable because lookups hand out writable components from
     // a const walk of the tree. Selectors and buttons are few and large, so they live apart.
