@@ -21,18 +21,24 @@ LabelText& LabelText::operator=(LabelText&& other) noexcept {
     if (this == &other) {
         return *this;
     }
-    if (other.heap_) {
-        heap_ = std::move(other.heap_);
-        heapCapacity_ = other.heapCapacity_;
-        size_ = other.size_;
+    release();
+    size_ = other.size_;
+    heapCapacity_ = other.heapCapacity_;
+    if (other.onHeap()) {
+        heap_ = other.heap_;
     } else {
-        heap_.reset();
-        size_ = other.size_;
         std::memcpy(inline_.data(), other.inline_.data(), size_);
     }
     other.size_ = 0;
     other.heapCapacity_ = 0;
     return *this;
+}
+
+void LabelText::release() {
+    if (onHeap()) {
+        delete[] heap_;
+        heapCapacity_ = 0;
+    }
 }
 
 // Either text may be a part of this one: it is read before the old buffer goes.
@@ -63,10 +69,11 @@ void LabelText::growTo(std::size_t size, std::size_t keep, std::string_view tail
         throw std::length_error("a label text of " + std::to_string(size) + " characters is too long");
     }
     const std::size_t capacity = std::max(size, 2 * this->capacity());
-    auto buffer = std::make_unique<char[]>(capacity);
-    std::memcpy(buffer.get(), data(), keep);
-    std::memcpy(buffer.get() + keep, tail.data(), tail.size());
-    heap_ = std::move(buffer);
+    char* buffer = new char[capacity];
+    std::memcpy(buffer, data(), keep);
+    std::memcpy(buffer + keep, tail.data(), tail.size());
+    release();
+    heap_ = buffer;
     heapCapacity_ = static_cast<std::uint32_t>(capacity);
 }
 

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,23 +14,23 @@ namespace quellarion::scene {
 // writing its cells then takes no allocation per label. A longer text lives on the heap.
 class LabelText {
 public:
-    static constexpr std::size_t kInline = 47;
+    static constexpr std::size_t kInline = 48;
 
-    LabelText() = default;
+    LabelText() {}  // NOLINT: the inline characters stay unset until written
     explicit LabelText(std::string_view text) { assign(text); }
     LabelText(const LabelText& other) { assign(other.view()); }
     LabelText(LabelText&& other) noexcept;
     LabelText& operator=(const LabelText& other);
     LabelText& operator=(LabelText&& other) noexcept;
     LabelText& operator=(std::string_view text) { return assign(text); }
-    ~LabelText() = default;
+    ~LabelText() { release(); }
 
     LabelText& assign(std::string_view text);
     LabelText& append(std::string_view text);
     LabelText& operator+=(std::string_view text) { return append(text); }
     void clear() { size_ = 0; }
 
-    [[nodiscard]] const char* data() const { return heap_ ? heap_.get() : inline_.data(); }
+    [[nodiscard]] const char* data() const { return onHeap() ? heap_ : inline_.data(); }
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
     [[nodiscard]] std::string_view view() const { return {data(), size_}; }
@@ -42,14 +41,18 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const LabelText& text);
 
 private:
-    [[nodiscard]] char* writable() { return heap_ ? heap_.get() : inline_.data(); }
-    [[nodiscard]] std::size_t capacity() const { return heap_ ? heapCapacity_ : kInline; }
+    [[nodiscard]] bool onHeap() const { return heapCapacity_ != 0; }
+    [[nodiscard]] char* writable() { return onHeap() ? heap_ : inline_.data(); }
+    [[nodiscard]] std::size_t capacity() const { return onHeap() ? heapCapacity_ : kInline; }
     void growTo(std::size_t size, std::size_t keep, std::string_view tail);
+    void release();
 
-    std::unique_ptr<char[]> heap_;
     std::uint32_t size_ = 0;
-    std::uint32_t heapCapacity_ = 0;
-    std::array<char, kInline> inline_;  // only the first size_ characters are ever read
+    std::uint32_t heapCapacity_ = 0;  // none: the text is held inline
+    union {
+        char* heap_;
+        std::array<char, kInline> inline_;  // only the first size_ characters are ever read
+    };
 };
 
 }  // namespace quellarion::scene

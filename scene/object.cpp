@@ -18,7 +18,8 @@ Object::Object(Detached /*tag*/, const Object& original)
       selector_(original.selector_ ? std::make_unique<Selector>(*original.selector_) : nullptr),
       button_(original.button_ ? std::make_unique<Button>(*original.button_) : nullptr),
       labelCount_(original.labelCount_),
-      selectorCount_(original.selectorCount_) {}
+      selectorCount_(original.selectorCount_),
+      namesBelow_(original.namesBelow_) {}
 
 Object::~Object() = default;
 
@@ -26,7 +27,20 @@ std::shared_ptr<Object> Object::make(std::string name) {
     return std::allocate_shared<Object>(PooledAllocator<Object>(), std::move(name));
 }
 
-void Object::setName(std::string name) { name_ = std::move(name); }
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    if (parent_ != nullptr) {
+        parent_->addNamesAbove(initialBit(name_));
+    }
+}
+
+// Marks `initials` as names below this object and below each of its ancestors.
+void Object::addNamesAbove(std::uint64_t initials) {
+    for (Object* object = this; object != nullptr && (object->namesBelow_ & initials) != initials;
+         object = object->parent_) {
+        object->namesBelow_ |= initials;
+    }
+}
 
 bool Object::isShown() const {
     for (const Object* object = this; object != nullptr; object = object->parent_) {
@@ -102,6 +116,7 @@ void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
 void Object::appendChild(std::shared_ptr<Object> child) {
     child->parent_ = this;
     adjustCounts(static_cast<std::ptrdiff_t>(child->labelCount_), static_cast<std::ptrdiff_t>(child->selectorCount_));
+    addNamesAbove(initialBit(child->name_) | child->namesBelow_);
     if (scene_ != nullptr && child->scene_ != scene_) {
         child->enterScene(scene_);
     }
@@ -121,12 +136,15 @@ std::shared_ptr<Object> Object::detachChild(Object& child) {
     return owned;
 }
 
+// The counts of all dropped children leave the ancestors in one walk up, not one per child.
 void Object::dropMarkedChildren() {
+    std::ptrdiff_t labels = 0;
+    std::ptrdiff_t selectors = 0;
     auto kept = children_.begin();
     for (auto& child : children_) {
         if (child->marked_) {
-            adjustCounts(-static_cast<std::ptrdiff_t>(child->labelCount_),
-                         -static_cast<std::ptrdiff_t>(child->selectorCount_));
+            labels += child->labelCount_;
+            selectors += child->selectorCount_;
             child->leaveScene();
             child->parent_ = nullptr;
             child.reset();
@@ -135,6 +153,7 @@ void Object::dropMarkedChildren() {
         }
     }
     children_.erase(kept, children_.end());
+    adjustCounts(-labels, -selectors);
 }
 
 void Object::enterScene(Scene* scene) {
@@ -153,11 +172,12 @@ void Object::leaveScene() {
 
 // The copy's subtree is the original's, so are its counts; its children are linked
 // directly rather than appended one by one up a parent chain it does not have yet.
-std::shared_ptr<Object> Object::deepCopy() const {
+std::shared_ptr<Object> Object::deepCopy(Scene* scene) const {
     auto copy = std::allocate_shared<Object>(PooledAllocator<Object>(), Detached{}, *this);
+    copy->scene_ = scene;
     copy->children_.reserve(children_.size());
     for (const auto& child : children_) {
-        auto made = child->deepCopy();
+        auto made = child->deepCopy(scene);
         made->parent_ = copy.get();
         copy->children_.push_back(std::move(made));
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quellarion::scene {
@@ -69,16 +70,27 @@ public:
     [[nodiscard]] std::size_t labelsInSubtree() const { return labelCount_; }
     [[nodiscard]] std::size_t selectorsInSubtree() const { return selectorCount_; }
 
+    // The first characters of the names below this object, each as one bit (the character's
+    // low six bits). A bit may stay set after the names that set it left, never the reverse:
+    // a search for a name may step over the objects below when its first character's bit is
+    // clear, as a search through the cards for a card name steps over their labels.
+    [[nodiscard]] static std::uint64_t initialBit(std::string_view name) {
+        return name.empty() ? ~std::uint64_t{0} : std::uint64_t{1} << (static_cast<unsigned char>(name.front()) & 63U);
+    }
+    [[nodiscard]] bool mayHaveBelow(std::string_view name) const { return (namesBelow_ & initialBit(name)) != 0; }
+
 private:
     friend class Scene;
 
     void adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors);
+    void addNamesAbove(std::uint64_t initials);
     void appendChild(std::shared_ptr<Object> child);
     std::shared_ptr<Object> detachChild(Object& child);
     void dropMarkedChildren();
     void enterScene(Scene* scene);
     void leaveScene();
-    [[nodiscard]] std::shared_ptr<Object> deepCopy() const;
+    // A copy of this subtree in `scene`, at the top level.
+    [[nodiscard]] std::shared_ptr<Object> deepCopy(Scene* scene) const;
 
     std::string name_;
     Object* parent_ = nullptr;
@@ -96,6 +108,7 @@ private:
     std::unique_ptr<Button> button_;
     std::uint32_t labelCount_ = 0;
     std::uint32_t selectorCount_ = 0;
+    std::uint64_t namesBelow_ = 0;
 };
 
 }  // namespace quellarion::scene

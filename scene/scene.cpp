@@ -9,17 +9,21 @@ namespace quellarion::scene {
 
 namespace {
 
-// Visits the shown objects in hierarchy order until visit returns true.
+// Visits the shown objects in hierarchy order until visit returns true, stepping over the
+// objects below any object that has no name below it starting as `sought` starts.
 template <typename Visit>
-bool walkShown(const Object& object, Visit& visit) {
+bool walkShown(const Object& object, std::string_view sought, Visit& visit) {
     if (!object.ownFlag()) {
         return false;
     }
     if (visit(object)) {
         return true;
     }
+    if (!object.mayHaveBelow(sought)) {
+        return false;
+    }
     for (const auto& child : object.children()) {
-        if (walkShown(*child, visit)) {
+        if (walkShown(*child, sought, visit)) {
             return true;
         }
     }
@@ -69,8 +73,7 @@ Object& Scene::createTemplate(std::string name) {
 }
 
 Object& Scene::copy(const Object& original) {
-    auto made = original.deepCopy();
-    made->enterScene(this);
+    auto made = original.deepCopy(this);
     roots_.push_back(std::move(made));
     return *roots_.back();
 }
@@ -118,7 +121,7 @@ Object* Scene::findByName(std::string_view name) const {
         return true;
     };
     for (const auto& root : roots_) {
-        if (walkShown(*root, visit)) {
+        if (walkShown(*root, name, visit)) {
             break;
         }
     }
@@ -135,7 +138,7 @@ std::vector<Object*> Scene::findNumbered(std::string_view prefix, int count) con
         return false;
     };
     for (const auto& root : roots_) {
-        walkShown(*root, visit);
+        walkShown(*root, prefix, visit);
     }
     return found;
 }
