@@ -56,6 +56,27 @@ void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) {
 }
 BENCHMARK(SelectorChangeToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
 
+// The same change, to the 286 cards from another list: every label shown is then new to the
+// paint and its text is laid out again (choosing the same list again finds the layouts of the
+// texts it shows). The change back to the other list is not timed.
+void SelectorChangeFromAnotherListToPaintedFrame286Cards(benchmark::State& state) {
+    BenchApp app;
+    openWeapons(app);
+    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
+    double totalMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.deliverAndPaint([&category] { category.choose(2); });
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        app.deliverAndPaint([&category] { category.choose(1); });
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get().children().size());
+    state.counters["ms_per_frame"] = totalMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(SelectorChangeFromAnotherListToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
+
 // The paint alone, over the same list: what a list of 286 cards costs to draw.
 void PaintOfThe286CardList(benchmark::State& state) {
     BenchApp app;
