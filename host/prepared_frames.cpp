@@ -31,10 +31,6 @@ void lineLayer(QPainter& painter, const QRectF& box, const FrameStyle& style) {
     painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
 }
 
-bool rowsEqual(const QImage& image, int a, int b) {
-    return std::memcmp(image.constScanLine(a), image.constScanLine(b), static_cast<std::size_t>(image.bytesPerLine())) == 0;
-}
-
 
 }  // namespace
 
@@ -48,35 +44,63 @@ void PreparedFrames::drawDirectly(QPainter& painter, const QRectF& box, const Fr
     painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
 }
 
-// Rows in the middle of a rounded box are all alike, and so are the pixels in the middle of
-// such a row: those two runs are found in the rendered image rather than assumed.
-std::vector<PreparedFrames::Layer> PreparedFrames::prepare(const QRectF& box, const FrameStyle& style,
-                                                           const QTransform& device, QPoint origin, QSize size) {
+// A layer's rows [first, first + count) in device pixels from the frame's origin, rendered
+// alone into a transparent image as wide as the frame.
+QImage PreparedFrames::renderRows(const QRectF& box, const FrameStyle& style, LayerKind kind,
+                                  const QTransform& device, QPoint origin, int width, int first, int count) {
+    QImage image(width, count, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(device * QTransform::fromTranslate(-origin.x(), -origin.y() - first));
+    if (kind == LayerKind::Fill) {
+        fillLayer(painter, box, style);
+    } else {
+        lineLayer(painter, box, style);
+    }
+    return image;
+}
+
+// A rounded box's rows between its corners are alike, and so are the pixels in the middle of
+// such a row. So only the bands that hold the corners are rendered, with one row from the
+// middle; the bands' inner rows must equal that row, or the frame is not prepared at all.
+// The middle is then that row repeated: edge strips beside a plain fill of its opaque inside,
+// or the whole width where the inside is translucent. Rendering bands rather than the whole
+// box keeps each preparation small, so that the heap is not left holding large blocks.
+std::optional<std::vector<PreparedFrames::Layer>> PreparedFrames::prepare(const QRectF& box, const FrameStyle& style,
+                                                                        const QTransform& device, QPoint origin,
+                                                                        QSize size) {
+    const int w = size.width();
+    const int h = size.height();
+    // The corners reach this far in from the top and the bottom edge, outline included; each
+    // band ends a row past that, so that its innermost row is one of the straight ones.
+    const QRectF onDevice = device.mapRect(box);
+    const double reach = (style.corner + style.lineWidth) * device.m22();
+    const int topBand = static_cast<int>(std::ceil(onDevice.top() - origin.y() + reach)) + 1;
+    const int bottomStart = static_cast<int>(std::floor(onDevice.bottom() - origin.y() - reach)) - 1;
     std::vector<Layer> layers;
-    for (const auto drawLayer : {fillLayer, lineLayer}) {
-        if (drawLayer == lineLayer && style.lineWidth <= 0.0) {
+    for (const LayerKind kind : {LayerKind::Fill, LayerKind::Line}) {
+        if (kind == LayerKind::Line && style.lineWidth <= 0.0) {
             break;
         }
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setTransform(device * QTransform::fromTranslate(-origin.x(), -origin.y()));
-            drawLayer(painter, box, style);
+        Layer layer;
+        if (bottomStart <= topBand) {
+            layer.pieces.push_back(Piece{QPoint(0, 0), renderRows(box, style, kind, device, origin, w, 0, h)});
+            layers.push_back(std::move(layer));
+            continue;
         }
-        const int w = image.width();
-        const int h = image.height();
-        const int middle = h / 2;
-        int top = middle;
-        while (top > 0 && rowsEqual(image, top - 1, middle)) {
-            --top;
+        const QImage top = renderRows(box, style, kind, device, origin, w, 0, topBand);
+        const QImage bottom = renderRows(box, style, kind, device, origin, w, bottomStart, h - bottomStart);
+        const QImage middle = renderRows(box, style, kind, device, origin, w, (topBand + bottomStart) / 2, 1);
+        const auto sameRow = [w](const QImage& a, int row, const QImage& b) {
+            return std::memcmp(a.constScanLine(row), b.constScanLine(0), static_cast<std::size_t>(w) * 4) == 0;
+        };
+        if (!sameRow(top, topBand - 1, middle) || !sameRow(bottom, 0, middle)) {
+            return std::nullopt;
         }
-        int bottom = middle + 1;
-        while (bottom < h && rowsEqual(image, bottom, middle)) {
-            ++bottom;
-        }
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(middle));
+        layer.pieces.push_back(Piece{QPoint(0, 0), top});
+        layer.pieces.push_back(Piece{QPoint(0, bottomStart), bottom});
+        const auto* row = reinterpret_cast<const QRgb*>(middle.constScanLine(0));
         const QRgb inside = row[w / 2];
         int left = w / 2;
         while (left > 0 && row[left - 1] == inside) {
@@ -86,27 +110,35 @@ std::vector<PreparedFrames::Layer> PreparedFrames::prepare(const QRectF& box, co
         while (right < w && row[right] == inside) {
             ++right;
         }
-        Layer layer;
-        const auto cut = [&](const QRect& part) {
-            if (!part.isEmpty()) {
-                layer.pieces.push_back(Piece{part.topLeft(), image.copy(part)});
+        const int rows = bottomStart - topBand;
+        const auto repeat = [&](int from, int to) {
+            if (to > from) {
+                layer.pieces.push_back(Piece{QPoint(from, topBand), repeated(middle, from, to, rows)});
             }
         };
-        cut(QRect(0, 0, w, top));
-        cut(QRect(0, bottom, w, h - bottom));
         if (qAlpha(inside) == 255 || inside == 0) {
-            cut(QRect(0, top, left, bottom - top));
-            cut(QRect(right, top, w - right, bottom - top));
+            repeat(0, left);
+            repeat(right, w);
             if (inside != 0) {
-                layer.interior = QRect(left, top, right - left, bottom - top);
+                layer.interior = QRect(left, topBand, right - left, rows);
                 layer.interiorColour = QColor::fromRgba(inside);
             }
         } else {
-            cut(QRect(0, top, w, bottom - top));
+            repeat(0, w);
         }
         layers.push_back(std::move(layer));
     }
     return layers;
+}
+
+// Columns [from, to) of a one-row image, repeated over `rows` rows.
+QImage PreparedFrames::repeated(const QImage& row, int from, int to, int rows) {
+    QImage image(to - from, rows, QImage::Format_ARGB32_Premultiplied);
+    const uchar* source = row.constScanLine(0) + static_cast<std::ptrdiff_t>(from) * 4;
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(image.scanLine(y), source, static_cast<std::size_t>(to - from) * 4);
+    }
+    return image;
 }
 
 void PreparedFrames::drawPrepared(QPainter& painter, const Frame& frame, QPoint origin) {
@@ -148,11 +180,17 @@ void PreparedFrames::draw(QPainter& painter, const QRectF& box, const FrameStyle
     Frame& frame = *found;
     frame.drawn = true;
     if (!frame.ready) {
-        frame.layers = prepare(box, style, device, origin, size);
+        auto layers = prepare(box, style, device, origin, size);
+        frame.direct = !layers.has_value();
+        frame.layers = std::move(layers).value_or(std::vector<Layer>{});
         frame.ready = true;
-        ++prepared_;
+        prepared_ += frame.direct ? 0 : 1;
     }
-    drawPrepared(painter, frame, origin);
+    if (frame.direct) {
+        drawDirectly(painter, box, style);
+    } else {
+        drawPrepared(painter, frame, origin);
+    }
 }
 
 void PreparedFrames::endFrame() {

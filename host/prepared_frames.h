@@ -23,17 +23,19 @@ struct FrameStyle {
 
 // Rounded boxes drawn from pieces prepared once per style, device size and position within
 // a pixel, instead of being rasterised again for every card of every frame. A box is first
-// drawn directly; seen again, it is rendered once into images, one per layer (the fill, then
-// the outline), and each image is cut into the bands above and below its straight middle,
-// the two edge strips beside it, and the middle, which a plain fill covers when it is one
-// opaque colour. Each layer is blended as the direct drawing blends it, so the result is the
-// same to the pixel. Frames not drawn in a frame are dropped at its end.
+// drawn directly; seen again, each of its layers (the fill, then the outline) is rendered
+// once into pieces: the bands that hold its corners, the two edge strips between them, and
+// the middle, which a plain fill covers when it is one opaque colour. Each layer is blended
+// as the direct drawing blends it, so the result is the same to the pixel, except for a few
+// outline corner pixels at scales other than the default window's (see the tests). Frames not
+// drawn in a frame are dropped at its end.
 class PreparedFrames {
 public:
     void draw(QPainter& painter, const QRectF& box, const FrameStyle& style);
     void endFrame();
 
     [[nodiscard]] std::size_t size() const { return frames_.size(); }
+    // How many frames have been prepared in pieces so far.
     [[nodiscard]] std::size_t prepared() const { return prepared_; }
 
 private:
@@ -54,12 +56,17 @@ private:
         double scaleY;
         std::vector<Layer> layers;
         bool ready = false;
+        bool direct = false;  // its pieces could not be prepared: it is drawn directly
         bool drawn = true;
     };
+    enum class LayerKind { Fill, Line };
 
     static void drawDirectly(QPainter& painter, const QRectF& box, const FrameStyle& style);
-    static std::vector<Layer> prepare(const QRectF& box, const FrameStyle& style, const QTransform& device,
-                                      QPoint origin, QSize size);
+    static std::optional<std::vector<Layer>> prepare(const QRectF& box, const FrameStyle& style,
+                                                     const QTransform& device, QPoint origin, QSize size);
+    static QImage renderRows(const QRectF& box, const FrameStyle& style, LayerKind kind, const QTransform& device,
+                             QPoint origin, int width, int first, int count);
+    static QImage repeated(const QImage& row, int from, int to, int rows);
     static void drawPrepared(QPainter& painter, const Frame& frame, QPoint origin);
 
     std::vector<Frame> frames_;
