@@ -11,7 +11,7 @@ namespace quellarion::host {
 
 namespace {
 
-// Larger frames are drawn directly: their images would cost more memory than they save time.
+// Frames larger than any window shows are drawn directly: even their bands would be large.
 constexpr qint64 kLargestPreparedPixels = 4'000'000;
 
 QRectF insideLine(const QRectF& box, const FrameStyle& style) {
@@ -30,7 +30,6 @@ void lineLayer(QPainter& painter, const QRectF& box, const FrameStyle& style) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
 }
-
 
 }  // namespace
 
