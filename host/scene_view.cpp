@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -134,17 +135,35 @@ QRectF SceneView::popupOptionRect(int index) const {
     return toWidget(layout->rows[static_cast<std::size_t>(index)]);
 }
 
+// The letterbox around the canvas. A screen's backdrop painted first covers every pixel that
+// lies wholly inside the canvas with an opaque fill, so those pixels are not filled twice.
+void SceneView::paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const {
+    QRegion letterbox(rect());
+    if (!geometry.items.empty() && geometry.items.front().role == Role::Panel) {
+        const QRectF canvas = toWidget(kCanvas);
+        const QPoint inTopLeft(static_cast<int>(std::ceil(canvas.left())), static_cast<int>(std::ceil(canvas.top())));
+        const QPoint outBottomRight(static_cast<int>(std::floor(canvas.right())),
+                                    static_cast<int>(std::floor(canvas.bottom())));
+        letterbox -= QRect(inTopLeft, QSize(outBottomRight.x() - inTopLeft.x(), outBottomRight.y() - inTopLeft.y()));
+    }
+    for (const QRect& part : letterbox) {
+        painter.fillRect(part, style::kLetterbox);
+    }
+}
+
 void SceneView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), style::kLetterbox);
+    const SceneGeometry geometry = sceneGeometry();
+    paintLetterbox(painter, geometry);
     const QPointF origin = canvasOrigin();
     painter.translate(origin);
     painter.scale(canvasScale(), canvasScale());
     painter.setClipRect(kCanvas);
-    paintScene(painter, sceneGeometry());
+    paintScene(painter, geometry, caches_);
     if (const auto layout = popupLayout()) {
-        paintPopup(painter, *layout, *popupOwner()->selector());
+        paintPopup(painter, *layout, *popupOwner()->selector(), caches_);
     }
+    caches_.endFrame();
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "host/list_scrolls.h"
 #include "host/scene_geometry.h"
+#include "host/scene_painter.h"
 #include "host/selector_popup.h"
 #include "scene/platform.h"
 #include "scene/scene.h"
@@ -77,10 +78,12 @@ private:
     [[nodiscard]] std::shared_ptr<const scene::Object> popupOwner() const;
     [[nodiscard]] const scene::Object* topmostPanel() const;
     [[nodiscard]] QPointF canvasOrigin() const;
+    void paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const;
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
     ListScrolls scrolls_;
+    PaintCaches caches_;
     std::weak_ptr<const scene::Object> popup_;
     std::optional<Press> press_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "scene/label_text.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +20,11 @@ struct Transform {
     Vec2 scale{1.0F, 1.0F};
 };
 
-enum class Align { Left, Center };
+enum class Align : std::uint8_t { Left, Center };
 
 // A text label. The text is what the host draws; the style fields only tell it how.
 struct TextLabel {
-    std::string text;
+    LabelText text;
     float fontSize = 40.0F;
     bool bold = false;
     Align align = Align::Left;

@@ -8,13 +8,39 @@
 
 namespace quellarion::scene {
 
+Object::Object(Detached /*tag*/, const Object& original)
+    : local(original.local),
+      name_(original.name_),
+      label_(original.label_),
+      grid_(original.grid_),
+      rect_(original.rect_),
+      shown_(original.shown_),
+      selector_(original.selector_ ? std::make_unique<Selector>(*original.selector_) : nullptr),
+      button_(original.button_ ? std::make_unique<Button>(*original.button_) : nullptr),
+      labelCount_(original.labelCount_),
+      selectorCount_(original.selectorCount_),
+      namesBelow_(original.namesBelow_) {}
+
 Object::~Object() = default;
 
 std::shared_ptr<Object> Object::make(std::string name) {
     return std::allocate_shared<Object>(PooledAllocator<Object>(), std::move(name));
 }
 
-void Object::setName(std::string name) { name_ = std::move(name); }
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    if (parent_ != nullptr) {
+        parent_->addNamesAbove(initialBit(name_));
+    }
+}
+
+// Marks `initials` as names below this object and below each of its ancestors.
+void Object::addNamesAbove(std::uint64_t initials) {
+    for (Object* object = this; object != nullptr && (object->namesBelow_ & initials) != initials;
+         object = object->parent_) {
+        object->namesBelow_ |= initials;
+    }
+}
 
 bool Object::isShown() const {
     for (const Object* object = this; object != nullptr; object = object->parent_) {
@@ -67,13 +93,11 @@ Selector& Object::addSelector() {
 }
 
 Grid& Object::addGrid(Vec2 cellSize) {
-    grid_ = std::make_unique<Grid>(Grid{cellSize});
-    return *grid_;
+    return grid_.emplace(Grid{cellSize});
 }
 
 RectSize& Object::addRectSize(Vec2 sizeDelta) {
-    rect_ = std::make_unique<RectSize>(RectSize{sizeDelta});
-    return *rect_;
+    return rect_.emplace(RectSize{sizeDelta});
 }
 
 Button& Object::addButton(std::function<void()> onClick) {
@@ -83,15 +107,16 @@ Button& Object::addButton(std::function<void()> onClick) {
 
 void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
     for (Object* object = this; object != nullptr; object = object->parent_) {
-        object->labelCount_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->labelCount_) + labels);
+        object->labelCount_ = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(object->labelCount_) + labels);
         object->selectorCount_ =
-            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(object->selectorCount_) + selectors);
+            static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(object->selectorCount_) + selectors);
     }
 }
 
 void Object::appendChild(std::shared_ptr<Object> child) {
     child->parent_ = this;
     adjustCounts(static_cast<std::ptrdiff_t>(child->labelCount_), static_cast<std::ptrdiff_t>(child->selectorCount_));
+    addNamesAbove(initialBit(child->name_) | child->namesBelow_);
     if (scene_ != nullptr && child->scene_ != scene_) {
         child->enterScene(scene_);
     }
@@ -111,12 +136,15 @@ std::shared_ptr<Object> Object::detachChild(Object& child) {
     return owned;
 }
 
+// The counts of all dropped children leave the ancestors in one walk up, not one per child.
 void Object::dropMarkedChildren() {
+    std::ptrdiff_t labels = 0;
+    std::ptrdiff_t selectors = 0;
     auto kept = children_.begin();
     for (auto& child : children_) {
         if (child->marked_) {
-            adjustCounts(-static_cast<std::ptrdiff_t>(child->labelCount_),
-                         -static_cast<std::ptrdiff_t>(child->selectorCount_));
+            labels += child->labelCount_;
+            selectors += child->selectorCount_;
             child->leaveScene();
             child->parent_ = nullptr;
             child.reset();
@@ -125,6 +153,7 @@ void Object::dropMarkedChildren() {
         }
     }
     children_.erase(kept, children_.end());
+    adjustCounts(-labels, -selectors);
 }
 
 void Object::enterScene(Scene* scene) {
@@ -141,28 +170,16 @@ void Object::leaveScene() {
     }
 }
 
-std::shared_ptr<Object> Object::deepCopy() const {
-    auto copy = Object::make(name_);
-    copy->shown_ = shown_;
-    copy->local = local;
-    copy->label_ = label_;
-    if (selector_) {
-        copy->selector_ = std::make_unique<Selector>(*selector_);
-    }
-    if (grid_) {
-        copy->grid_ = std::make_unique<Grid>(*grid_);
-    }
-    if (rect_) {
-        copy->rect_ = std::make_unique<RectSize>(*rect_);
-    }
-    if (button_) {
-        copy->button_ = std::make_unique<Button>(*button_);
-    }
-    copy->labelCount_ = label_ ? 1 : 0;
-    copy->selectorCount_ = selector_ ? 1 : 0;
+// The copy's subtree is the original's, so are its counts; its children are linked
+// directly rather than appended one by one up a parent chain it does not have yet.
+std::shared_ptr<Object> Object::deepCopy(Scene* scene) const {
+    auto copy = std::allocate_shared<Object>(PooledAllocator<Object>(), Detached{}, *this);
+    copy->scene_ = scene;
     copy->children_.reserve(children_.size());
     for (const auto& child : children_) {
-        copy->appendChild(child->deepCopy());
+        auto made = child->deepCopy(scene);
+        made->parent_ = copy.get();
+        copy->children_.push_back(std::move(made));
     }
     return copy;
 }

@@ -43,29 +43,61 @@ private:
 #define QUELLARION_POOLED_NODES 1
 #endif
 
+// Single nodes, and arrays of up to kLargestPooledArray elements in power-of-two classes (a
+// card's list of children), come from the free lists; anything larger from the plain heap.
 template <typename T>
 struct PooledAllocator {
     using value_type = T;
+    static constexpr std::size_t kLargestPooledArray = 32;
+
     PooledAllocator() = default;
     template <typename U>
     explicit PooledAllocator(const PooledAllocator<U>&) {}
 
     T* allocate(std::size_t n) {
-        if (QUELLARION_POOLED_NODES == 0 || n != 1) {
+        if (QUELLARION_POOLED_NODES == 0 || n > kLargestPooledArray) {
             return std::allocator<T>().allocate(n);
         }
-        return static_cast<T*>(NodeFreeList<sizeof(T), alignof(T)>::take());
+        return static_cast<T*>(withClassOf(n, [](auto list) { return decltype(list)::take(); }));
     }
     void deallocate(T* p, std::size_t n) {
-        if (QUELLARION_POOLED_NODES == 0 || n != 1) {
+        if (QUELLARION_POOLED_NODES == 0 || n > kLargestPooledArray) {
             std::allocator<T>().deallocate(p, n);
             return;
         }
-        NodeFreeList<sizeof(T), alignof(T)>::give(p);
+        withClassOf(n, [p](auto list) -> void* {
+            decltype(list)::give(p);
+            return nullptr;
+        });
     }
     template <typename U>
     bool operator==(const PooledAllocator<U>&) const {
         return true;
+    }
+
+private:
+    template <std::size_t Count>
+    using ListOf = NodeFreeList<sizeof(T) * Count, alignof(T)>;
+
+    // Calls use with the free list of the smallest class that holds n elements.
+    template <typename Use>
+    static void* withClassOf(std::size_t n, Use use) {
+        if (n <= 1) {
+            return use(ListOf<1>{});
+        }
+        if (n <= 2) {
+            return use(ListOf<2>{});
+        }
+        if (n <= 4) {
+            return use(ListOf<4>{});
+        }
+        if (n <= 8) {
+            return use(ListOf<8>{});
+        }
+        if (n <= 16) {
+            return use(ListOf<16>{});
+        }
+        return use(ListOf<kLargestPooledArray>{});
     }
 };
 

@@ -9,17 +9,21 @@ namespace quellarion::scene {
 
 namespace {
 
-// Visits the shown objects in hierarchy order until visit returns true.
+// Visits the shown objects in hierarchy order until visit returns true, stepping over the
+// objects below any object that has no name below it starting as `sought` starts.
 template <typename Visit>
-bool walkShown(const Object& object, Visit& visit) {
+bool walkShown(const Object& object, std::string_view sought, Visit& visit) {
     if (!object.ownFlag()) {
         return false;
     }
     if (visit(object)) {
         return true;
     }
+    if (!object.mayHaveBelow(sought)) {
+        return false;
+    }
     for (const auto& child : object.children()) {
-        if (walkShown(*child, visit)) {
+        if (walkShown(*child, sought, visit)) {
             return true;
         }
     }
@@ -28,7 +32,9 @@ bool walkShown(const Object& object, Visit& visit) {
 
 // The number n when name is prefix + the decimal text of n (no leading zeros), else -1.
 int numberAfter(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
+    // The first character turns most names away before a comparison of the whole prefix.
+    if (name.size() <= prefix.size() || (!prefix.empty() && name.front() != prefix.front()) ||
+        name.substr(0, prefix.size()) != prefix) {
         return -1;
     }
     const std::string_view digits = name.substr(prefix.size());
@@ -67,8 +73,7 @@ Object& Scene::createTemplate(std::string name) {
 }
 
 Object& Scene::copy(const Object& original) {
-    auto made = original.deepCopy();
-    made->enterScene(this);
+    auto made = original.deepCopy(this);
     roots_.push_back(std::move(made));
     return *roots_.back();
 }
@@ -116,7 +121,7 @@ Object* Scene::findByName(std::string_view name) const {
         return true;
     };
     for (const auto& root : roots_) {
-        if (walkShown(*root, visit)) {
+        if (walkShown(*root, name, visit)) {
             break;
         }
     }
@@ -133,7 +138,7 @@ std::vector<Object*> Scene::findNumbered(std::string_view prefix, int count) con
         return false;
     };
     for (const auto& root : roots_) {
-        walkShown(*root, visit);
+        walkShown(*root, prefix, visit);
     }
     return found;
 }

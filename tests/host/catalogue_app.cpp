@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace quellarion::hosttest {
@@ -122,6 +123,19 @@ std::string CatalogueApp::screenshot(const std::string& name) {
         throw std::runtime_error("could not save " + path.toStdString());
     }
     return path.toStdString();
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 std::size_t rowsWith(const catalogue::ItemTable& table, std::size_t column, std::string_view value) {

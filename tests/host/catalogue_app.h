@@ -6,6 +6,8 @@
 #include "sample_tables.h"
 #include "scene/scene.h"
 
+#include <QImage>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,9 @@ struct CatalogueApp {
     // Saves what the window shows now as build-folder/screenshots/<name>.png; returns the path.
     std::string screenshot(const std::string& name);
 };
+
+// The largest difference of one colour channel between two images of the same size.
+int largestChannelDifference(const QImage& a, const QImage& b);
 
 // The rows of a sample table whose cell at `column` is `value`.
 std::size_t rowsWith(const catalogue::ItemTable& table, std::size_t column, std::string_view value);

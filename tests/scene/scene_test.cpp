@@ -162,6 +162,29 @@ TEST(SceneFind, FindsTheFirstShownUnmarkedObjectInHierarchyOrder) {
     EXPECT_EQ(scene.findByName("Car"), nullptr) << "names match exactly";
 }
 
+// Searches step over the objects below an object with no name below it of the sought initial;
+// a name given, copied or moved below an object must still be found there.
+TEST(SceneFind, FindsNamesGivenCopiedOrMovedDeepBelowOtherObjects) {
+    Scene scene;
+    Object& list = scene.createRoot("List");
+    Object& deep = list.addChild("Label").addChild("Label2");
+    EXPECT_EQ(scene.findByName("Arma3"), nullptr);
+    deep.setName("Arma3");
+    EXPECT_EQ(scene.findByName("Arma3"), &deep) << "renamed after it was placed";
+
+    Object& card = scene.createTemplate("Card");
+    Object& inner = card.addChild("Body").addChild("Arma1");
+    Object& copy = scene.copy(card);
+    Object& elsewhere = scene.createRoot("Other");
+    scene.setParentKeepWorld(copy, elsewhere);
+    const std::vector<Object*> found = scene.findNumbered("Arma", 4);
+    EXPECT_EQ(found[3], &deep);
+    ASSERT_NE(found[1], nullptr) << "copied below a card, then moved below another root";
+    EXPECT_NE(found[1], &inner) << "the template is never found";
+    EXPECT_EQ(found[1]->parent()->parent(), &copy);
+    EXPECT_EQ(found[0], nullptr);
+}
+
 TEST(SceneFind, AnObjectMovedWithinTheSceneIsIndexedOnce) {
     Scene scene;
     Object& list = scene.createRoot("List");
