@@ -53,14 +53,13 @@ void GameManager::crearAumentos() {
 
 void GameManager::limpiarAumento() { clearCards(aumentosScreen()); }
 
-// One lookup serves both tests; the level selector is read only when the type matches.
+// The level selector is looked up and read only when the type matches.
 bool GameManager::comprobarPertenenciaAumentos(const catalogue::ItemRow& aux) const {
-    const auto selectors = selectorsOf(canvasAumento);
-    if (!passesSelector(selectorAt(selectors, 0, canvasAumento), aux.at(AugmentationRow::type), LevelForm::Option)) {
+    if (!passesSelector(selectorAt(canvasAumento, 0), aux.at(AugmentationRow::type), LevelForm::Option)) {
         return false;
     }
-    return passesSelector(selectorAt(selectors, aumentosScreen().levelSelector(), canvasAumento),
-                          aux.at(AugmentationRow::level), LevelForm::Option);
+    return passesSelector(selectorAt(canvasAumento, aumentosScreen().levelSelector()), aux.at(AugmentationRow::level),
+                          LevelForm::Option);
 }
 
 }  // namespace quellarion::browser

@@ -76,7 +76,8 @@ void CardList::makeCard(const scene::Ref& cardTemplate, const CardRules& rules, 
     card.setName(std::string(prefix_) + std::to_string(number));
     scene_.setParentKeepWorld(card, object(container_));
     card.local.scale = {1.0F, 1.0F};
-    const std::vector<scene::TextLabel*> labels = scene::labelsUnder(card);
+    std::vector<scene::TextLabel*>& labels = labels_;
+    scene::labelsUnder(card, labels);
     const std::size_t written = rules.card.lines.size() + 1;
     const auto tooFew = [&] {
         return scene::MissingPiece(stop("card " + card.name() + " of " + std::string(cardTemplate.name()) + " has " +
@@ -114,6 +115,13 @@ scene::Selector& selectorAt(const std::vector<scene::Selector*>& selectors, std:
                                   " shown selectors; selector " + std::to_string(k) + " was asked for");
     }
     return *selectors[k];
+}
+
+scene::Selector& selectorAt(const scene::Ref& panel, std::size_t k) {
+    if (scene::Selector* found = scene::selectorUnder(panel.get(), k)) {
+        return *found;
+    }
+    return selectorAt(selectorsOf(panel), k, panel);
 }
 
 bool passesSelector(const scene::Selector& selector, std::string_view cell, LevelForm form) {

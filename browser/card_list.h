@@ -49,12 +49,16 @@ private:
     std::string_view screen_;
     const scene::Ref& container_;
     std::string_view prefix_;
+    // One card's labels, kept from card to card so that a build allocates the list once.
+    mutable std::vector<scene::TextLabel*> labels_;
 };
 
 // The selectors of a panel, shown objects only, in hierarchy order.
 std::vector<scene::Selector*> selectorsOf(const scene::Ref& panel);
 // Selector k of that lookup; fewer selectors is a missing piece.
 scene::Selector& selectorAt(const std::vector<scene::Selector*>& selectors, std::size_t k, const scene::Ref& panel);
+// Selector k of the panel, looked up afresh without a list: the row filters call it per row.
+scene::Selector& selectorAt(const scene::Ref& panel, std::size_t k);
 
 // The level test. Index form: the decimal text of the selected index. Option form: the
 // text of the selected option (reading an index without an option is an error). Either

@@ -131,7 +131,7 @@ void GameManager::buildCards(const ScreenDescription& screen, const CardRules& r
 
 bool GameManager::levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const {
     const scene::Ref& panel = this->*screen.panel;
-    return passesSelector(selectorAt(selectorsOf(panel), screen.levelSelector(), panel), cell, form);
+    return passesSelector(selectorAt(panel, screen.levelSelector()), cell, form);
 }
 
 }  // namespace quellarion::browser

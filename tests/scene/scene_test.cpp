@@ -96,6 +96,29 @@ TEST_F(SmallTree, SelectorLookupsFollowMovesAndRemovals) {
     EXPECT_EQ(root.selectorsInSubtree(), 1U);
 }
 
+// The per-row lookup without a list finds what the list would hold at each place.
+TEST_F(SmallTree, SelectorKIsTheKthOfTheListAndNoneBeyondIt) {
+    Selector& inB = b.addSelector();
+    Selector& inC = c.addSelector();
+    Selector& inE = e.addSelector();
+    const auto check = [this] {
+        const std::vector<Selector*> all = selectorsUnder(root);
+        for (std::size_t k = 0; k <= all.size(); ++k) {
+            EXPECT_EQ(selectorUnder(root, k), k < all.size() ? all[k] : nullptr) << "selector " << k;
+        }
+    };
+    EXPECT_EQ(selectorUnder(root, 0), &inB);
+    EXPECT_EQ(selectorUnder(root, 1), &inC);
+    check();
+    c.setShown(false);
+    EXPECT_EQ(selectorUnder(root, 1), &inE) << "a hidden object's selector is not counted";
+    check();
+    EXPECT_EQ(selectorUnder(c, 0), nullptr);
+    root.setShown(false);
+    EXPECT_EQ(selectorUnder(b, 0), nullptr) << "nothing is found under a hidden ancestor";
+    EXPECT_EQ(selectorsUnder(b).size(), 0U);
+}
+
 TEST(SceneCopy, ACopyIsADeepTopLevelCopyAndTheTemplateStaysAsItWas) {
     Scene scene;
     Object& original = scene.createTemplate("Card");
