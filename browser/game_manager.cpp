@@ -23,7 +23,7 @@ std::vector<std::string> levelOptionList() {
 }
 
 void fillLevelSelector(const ScreenDescription& screen, const scene::Ref& panel, const std::vector<std::string>& list) {
-    scene::Selector& level = selectorAt(selectorsOf(panel), screen.levelSelector(), panel);
+    scene::Selector& level = selectorAt(panel, screen.levelSelector());
     level.clearOptions();
     level.addOptions(list);
 }

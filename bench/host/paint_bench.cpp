@@ -39,14 +39,27 @@ void openWeapons(BenchApp& app) {
     });
 }
 
-void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) {
+// The weapons screen with the 286 advanced melee cards listed and painted.
+void showLargestList(BenchApp& app) {
+    openWeapons(app);
+    app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
+}
+
+// Times each change of the category selector to `category`, the frame painted; `before`, if
+// set, is chosen first in every iteration and not timed. Reports the frame time.
+void timeChangesTo(benchmark::State& state, int category, int before = 0) {
     BenchApp app;
     openWeapons(app);
-    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
+    scene::Selector& selector = app.selector(&GameManager::canvasWeapons, 0);
     double totalMs = 0.0;
     for (auto _ : state) {
+        if (before != 0) {
+            state.PauseTiming();
+            app.deliverAndPaint([&selector, before] { selector.choose(before); });
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
-        app.deliverAndPaint([&category] { category.choose(1); });
+        app.deliverAndPaint([&selector, category] { selector.choose(category); });
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     const double perFrame = totalMs / static_cast<double>(state.iterations());
@@ -54,34 +67,20 @@ void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) {
     state.counters["ms_per_frame"] = perFrame;
     state.counters["share_of_16ms"] = perFrame / kFrameBudgetMs;
 }
+
+void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1); }
 BENCHMARK(SelectorChangeToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
 
 // The same change, to the 286 cards from another list: every label shown is then new to the
 // paint and its text is laid out again (choosing the same list again finds the layouts of the
 // texts it shows). The change back to the other list is not timed.
-void SelectorChangeFromAnotherListToPaintedFrame286Cards(benchmark::State& state) {
-    BenchApp app;
-    openWeapons(app);
-    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
-    double totalMs = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.deliverAndPaint([&category] { category.choose(2); });
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        app.deliverAndPaint([&category] { category.choose(1); });
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get().children().size());
-    state.counters["ms_per_frame"] = totalMs / static_cast<double>(state.iterations());
-}
+void SelectorChangeFromAnotherListToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1, 2); }
 BENCHMARK(SelectorChangeFromAnotherListToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
 
 // The paint alone, over the same list: what a list of 286 cards costs to draw.
 void PaintOfThe286CardList(benchmark::State& state) {
     BenchApp app;
-    openWeapons(app);
-    app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
+    showLargestList(app);
     for (auto _ : state) {
         app.view.repaint();
     }
@@ -92,8 +91,7 @@ BENCHMARK(PaintOfThe286CardList)->Unit(benchmark::kMicrosecond);
 // window cuts cards at both edges.
 void PaintOfThe286CardListScrolled(benchmark::State& state) {
     BenchApp app;
-    openWeapons(app);
-    app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
+    showLargestList(app);
     for (int page = 0; page < 140; ++page) {
         QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QApplication::sendEvent(&app.view, &pageDown);
@@ -208,8 +206,7 @@ private:
 // The floor of the paint: the frame of the 286-card list blitted into a window of the view's size.
 void BlitOfOnePreparedFrame(benchmark::State& state) {
     BenchApp app;
-    openWeapons(app);
-    app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
+    showLargestList(app);
     BlitView blit(app.view.grab());
     blit.show();
     QApplication::processEvents();
