@@ -72,9 +72,12 @@ void CardList::build(const scene::Ref& cardTemplate, const CardRules& rules, con
 // Label 0 takes the row's name; the template's lines follow it.
 void CardList::makeCard(const scene::Ref& cardTemplate, const CardRules& rules, const catalogue::ItemRow& row,
                         int number) const {
-    scene::Object& card = scene_.copy(object(cardTemplate));
+    // Both are looked up before the copy, so that a missing one leaves no card behind.
+    const scene::Object& original = object(cardTemplate);
+    scene::Object& container = object(container_);
+    scene::Object& card = scene_.copy(original);
     card.setName(std::string(prefix_) + std::to_string(number));
-    scene_.setParentKeepWorld(card, object(container_));
+    scene_.setParentKeepWorld(card, container);
     card.local.scale = {1.0F, 1.0F};
     std::vector<scene::TextLabel*>& labels = labels_;
     scene::labelsUnder(card, labels);

@@ -6,7 +6,7 @@ namespace quellarion::host {
 
 namespace {
 
-std::shared_ptr<const scene::Object> firstCardOf(const scene::Object& container) {
+scene::ConstObjectPtr firstCardOf(const scene::Object& container) {
     const auto& cards = container.children();
     return cards.empty() ? nullptr : cards.front();
 }
@@ -29,13 +29,13 @@ void ListScrolls::set(const scene::Object& container, double offset) {
             return;
         }
     }
-    entries_.push_back(Entry{container.weak_from_this(), firstCardOf(container), offset});
+    entries_.push_back(Entry{container.weak(), firstCardOf(container), offset});
 }
 
 void ListScrolls::afterFrame() {
     std::erase_if(entries_, [](const Entry& entry) { return entry.container.expired(); });
     for (Entry& entry : entries_) {
-        const std::shared_ptr<const scene::Object> first = firstCardOf(*entry.container.lock());
+        const scene::ConstObjectPtr first = firstCardOf(*entry.container.lock());
         if (first != entry.firstCard.lock()) {
             entry.firstCard = first;
             entry.offset = 0.0;

@@ -2,7 +2,6 @@
 
 #include "scene/object.h"
 
-#include <memory>
 #include <vector>
 
 namespace quellarion::host {
@@ -19,8 +18,8 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const scene::Object> container;
-        std::weak_ptr<const scene::Object> firstCard;
+        scene::WeakConstObjectPtr container;
+        scene::WeakConstObjectPtr firstCard;
         double offset = 0.0;
     };
     std::vector<Entry> entries_;

@@ -24,8 +24,8 @@ constexpr double kDragThreshold = 12.0;
 // Canvas units scrolled per wheel notch.
 constexpr double kWheelStep = 320.0;
 
-std::shared_ptr<const scene::Object> holdOf(const scene::Object* object) {
-    return object != nullptr ? object->shared_from_this() : nullptr;
+scene::ConstObjectPtr holdOf(const scene::Object* object) {
+    return object != nullptr ? object->share() : nullptr;
 }
 
 // The first shown object of this name with a button, under `object` in hierarchy order.
@@ -104,7 +104,7 @@ double SceneView::scrollOffset(const scene::Object& container) const {
     return list != nullptr ? list->scroll : 0.0;
 }
 
-std::shared_ptr<const scene::Object> SceneView::popupOwner() const {
+scene::ConstObjectPtr SceneView::popupOwner() const {
     auto owner = popup_.lock();
     if (owner && (owner->selector() == nullptr || !owner->isShown() || owner->markedForDestruction())) {
         return nullptr;
@@ -257,7 +257,7 @@ void SceneView::activate(const Target& target) {
     }
 }
 
-void SceneView::choose(const std::shared_ptr<const scene::Object>& owner, int index) {
+void SceneView::choose(const scene::ConstObjectPtr& owner, int index) {
     deliver([owner, index] { owner->selector()->choose(index); });
 }
 

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,13 +60,13 @@ private:
         QPointF at;
         QPointF last;
         Target::Kind kind = Target::Kind::None;
-        std::weak_ptr<const scene::Object> pressed;
+        scene::WeakConstObjectPtr pressed;
         bool dragging = false;
         double thumbGrab = 0.0;  // on a scroll thumb: where in the thumb it was taken, canvas units
     };
 
     void activate(const Target& target);
-    void choose(const std::shared_ptr<const scene::Object>& owner, int index);
+    void choose(const scene::ConstObjectPtr& owner, int index);
     void pressEscape();
     void pressScrollKey(int key);
     void dragThumb(const scene::Object& container, double pointerY);
@@ -75,7 +74,7 @@ private:
     void scrollBy(const scene::Object& container, double delta);
     void scrollTo(const ListView& list, double offset);
     [[nodiscard]] std::optional<PopupLayout> popupLayout() const;
-    [[nodiscard]] std::shared_ptr<const scene::Object> popupOwner() const;
+    [[nodiscard]] scene::ConstObjectPtr popupOwner() const;
     [[nodiscard]] const scene::Object* topmostPanel() const;
     [[nodiscard]] QPointF canvasOrigin() const;
     void paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const;
@@ -84,7 +83,7 @@ private:
     scene::PlatformServices& platform_;
     ListScrolls scrolls_;
     PaintCaches caches_;
-    std::weak_ptr<const scene::Object> popup_;
+    scene::WeakConstObjectPtr popup_;
     std::optional<Press> press_;
 };
 

@@ -27,7 +27,7 @@ LabelText& LabelText::operator=(LabelText&& other) noexcept {
     if (other.onHeap()) {
         heap_ = other.heap_;
     } else {
-        std::memcpy(inline_.data(), other.inline_.data(), size_);
+        std::memcpy(inline_.data(), other.inline_.data(), kInline);
     }
     other.size_ = 0;
     other.heapCapacity_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,12 +19,24 @@ public:
 
     LabelText() {}  // NOLINT: the inline characters stay unset until written
     explicit LabelText(std::string_view text) { assign(text); }
-    LabelText(const LabelText& other) { assign(other.view()); }
+    // An inline text is copied as the whole buffer: one fixed-size copy, no call.
+    LabelText(const LabelText& other) : size_(other.size_) {
+        if (other.onHeap()) {
+            size_ = 0;
+            assign(other.view());
+        } else {
+            std::memcpy(inline_.data(), other.inline_.data(), kInline);
+        }
+    }
     LabelText(LabelText&& other) noexcept;
     LabelText& operator=(const LabelText& other);
     LabelText& operator=(LabelText&& other) noexcept;
     LabelText& operator=(std::string_view text) { return assign(text); }
-    ~LabelText() { release(); }
+    ~LabelText() {
+        if (onHeap()) {
+            release();
+        }
+    }
 
     LabelText& assign(std::string_view text);
     LabelText& append(std::string_view text);

@@ -1,31 +1,97 @@
 #include "scene/object.h"
 
 #include "scene/object_pool.h"
-#include "scene/scene.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace quellarion::scene {
 
 Object::Object(Detached /*tag*/, const Object& original)
     : local(original.local),
+      rare_(original.rare_ ? std::make_unique<RareParts>(*original.rare_) : nullptr),
       name_(original.name_),
       label_(original.label_),
-      grid_(original.grid_),
       rect_(original.rect_),
+      hasLabel_(original.hasLabel_),
       shown_(original.shown_),
-      selector_(original.selector_ ? std::make_unique<Selector>(*original.selector_) : nullptr),
-      button_(original.button_ ? std::make_unique<Button>(*original.button_) : nullptr),
       labelCount_(original.labelCount_),
       selectorCount_(original.selectorCount_),
       namesBelow_(original.namesBelow_) {}
 
-Object::~Object() = default;
-
-std::shared_ptr<Object> Object::make(std::string name) {
-    return std::allocate_shared<Object>(PooledAllocator<Object>(), std::move(name));
+// A child that somebody else still holds outlives this object: it leaves the scene and no
+// longer points here. Every other child goes with this object, and nothing asks it again.
+Object::~Object() {
+    for (const auto& child : children_) {
+        if (child.useCount() > 1) {
+            child->parent_ = nullptr;
+            child->leaveScene();
+        }
+    }
 }
+
+namespace {
+
+// An object's node: its owner counts, then the object.
+struct alignas(Object) Node {
+    unsigned char bytes[object_node::kCountsSize + sizeof(Object)];
+};
+static_assert(object_node::kCountsSize % alignof(Object) == 0, "the object follows its counts without a gap");
+
+// A new node with its counts set to one owner; the object is made at the place returned.
+void* allocateNode() {
+    Node* node = PooledAllocator<Node>().allocate(1);
+    new (node->bytes) OwnerCounts{};
+    return node->bytes + object_node::kCountsSize;
+}
+
+void freeNode(void* place) {
+    PooledAllocator<Node>().deallocate(
+        reinterpret_cast<Node*>(static_cast<unsigned char*>(place) - object_node::kCountsSize), 1);
+}
+
+}  // namespace
+
+namespace object_node {
+
+void destroy(const Object* object) {
+    OwnerCounts& counts = countsOf(object);
+    // The node stays while the object is destroyed, whatever watchers its destruction lets go.
+    ++counts.watchers;
+    const_cast<Object*>(object)->~Object();
+    if (--counts.watchers == 0) {
+        free(object);
+    }
+}
+
+void free(const Object* object) { freeNode(const_cast<Object*>(object)); }
+
+}  // namespace object_node
+
+template <typename... Args>
+ObjectPtr Object::inNewNode(Args&&... args) {
+    void* place = allocateNode();
+    try {
+        return ObjectPtr::adopt(new (place) Object(std::forward<Args>(args)...));
+    } catch (...) {
+        freeNode(place);
+        throw;
+    }
+}
+
+ObjectPtr Object::make(std::string name) { return inNewNode(std::move(name)); }
+
+ObjectPtr Object::share() {
+    OwnerCounts& counts = object_node::countsOf(this);
+    if (counts.owners == 0) {
+        return nullptr;
+    }
+    ++counts.owners;
+    return ObjectPtr::adopt(this);
+}
+
+ConstObjectPtr Object::share() const { return const_cast<Object*>(this)->share(); }
 
 void Object::setName(std::string name) {
     name_ = std::move(name);
@@ -76,24 +142,32 @@ Vec2 Object::worldScale() const {
 }
 
 TextLabel& Object::addLabel(std::string text) {
-    if (!label_) {
-        label_.emplace();
+    if (!hasLabel_) {
+        hasLabel_ = true;
         adjustCounts(1, 0);
     }
-    label_->text = std::move(text);
-    return *label_;
+    label_.text = std::move(text);
+    return label_;
+}
+
+Object::RareParts& Object::rare() {
+    if (!rare_) {
+        rare_ = std::make_unique<RareParts>();
+    }
+    return *rare_;
 }
 
 Selector& Object::addSelector() {
-    if (!selector_) {
-        selector_ = std::make_unique<Selector>();
+    RareParts& parts = rare();
+    if (!parts.selector) {
+        parts.selector.emplace();
         adjustCounts(0, 1);
     }
-    return *selector_;
+    return *parts.selector;
 }
 
 Grid& Object::addGrid(Vec2 cellSize) {
-    return grid_.emplace(Grid{cellSize});
+    return rare().grid.emplace(Grid{cellSize});
 }
 
 RectSize& Object::addRectSize(Vec2 sizeDelta) {
@@ -101,8 +175,7 @@ RectSize& Object::addRectSize(Vec2 sizeDelta) {
 }
 
 Button& Object::addButton(std::function<void()> onClick) {
-    button_ = std::make_unique<Button>(Button{std::move(onClick)});
-    return *button_;
+    return rare().button.emplace(Button{std::move(onClick)});
 }
 
 void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
@@ -113,7 +186,7 @@ void Object::adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors) {
     }
 }
 
-void Object::appendChild(std::shared_ptr<Object> child) {
+void Object::appendChild(ObjectPtr child) {
     child->parent_ = this;
     adjustCounts(static_cast<std::ptrdiff_t>(child->labelCount_), static_cast<std::ptrdiff_t>(child->selectorCount_));
     addNamesAbove(initialBit(child->name_) | child->namesBelow_);
@@ -123,30 +196,51 @@ void Object::appendChild(std::shared_ptr<Object> child) {
     children_.push_back(std::move(child));
 }
 
-std::shared_ptr<Object> Object::detachChild(Object& child) {
+ObjectPtr Object::detachChild(Object& child) {
     const auto found = std::find_if(children_.begin(), children_.end(),
                                     [&child](const auto& candidate) { return candidate.get() == &child; });
     if (found == children_.end()) {
         return nullptr;
     }
-    std::shared_ptr<Object> owned = std::move(*found);
+    ObjectPtr owned = std::move(*found);
     children_.erase(found);
     adjustCounts(-static_cast<std::ptrdiff_t>(owned->labelCount_), -static_cast<std::ptrdiff_t>(owned->selectorCount_));
     owned->parent_ = nullptr;
     return owned;
 }
 
+namespace {
+
+// Asks for the lines of an object's node, its owner counts included.
+void prefetchNode(const Object* object) {
+    const char* node = reinterpret_cast<const char*>(object) - object_node::kCountsSize;
+    for (std::size_t line = 0; line < object_node::kCountsSize + sizeof(Object); line += 64) {
+        __builtin_prefetch(node + line, 1);
+    }
+}
+
+}  // namespace
+
 // The counts of all dropped children leave the ancestors in one walk up, not one per child.
+// A list's cards have left the cache since they were made: while one is destroyed, the node
+// of the card three places on is asked for, so that it has arrived when its turn comes.
 void Object::dropMarkedChildren() {
     std::ptrdiff_t labels = 0;
     std::ptrdiff_t selectors = 0;
     auto kept = children_.begin();
-    for (auto& child : children_) {
+    const std::size_t count = children_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 < count) {
+            prefetchNode(children_[i + 3].get());
+        }
+        auto& child = children_[i];
         if (child->marked_) {
             labels += child->labelCount_;
             selectors += child->selectorCount_;
-            child->leaveScene();
-            child->parent_ = nullptr;
+            if (child.useCount() > 1) {
+                child->parent_ = nullptr;
+                child->leaveScene();
+            }
             child.reset();
         } else {
             *kept++ = std::move(child);
@@ -172,8 +266,8 @@ void Object::leaveScene() {
 
 // The copy's subtree is the original's, so are its counts; its children are linked
 // directly rather than appended one by one up a parent chain it does not have yet.
-std::shared_ptr<Object> Object::deepCopy(Scene* scene) const {
-    auto copy = std::allocate_shared<Object>(PooledAllocator<Object>(), Detached{}, *this);
+ObjectPtr Object::deepCopy(Scene* scene) const {
+    ObjectPtr copy = inNewNode(Detached{}, *this);
     copy->scene_ = scene;
     copy->children_.reserve(children_.size());
     for (const auto& child : children_) {

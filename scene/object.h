@@ -2,6 +2,7 @@
 
 #include "scene/components.h"
 #include "scene/object_pool.h"
+#include "scene/object_ptr.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,22 +18,25 @@ class Scene;
 class Object;
 
 // A node's children. Their list comes from the scene's pools too: every card copied has one.
-using Children = std::vector<std::shared_ptr<Object>, PooledAllocator<std::shared_ptr<Object>>>;
+using Children = std::vector<ObjectPtr, PooledAllocator<ObjectPtr>>;
 
 // One node of the scene tree. A node owns its children; the scene owns its roots.
 // Each node also counts the labels and selectors in its subtree, so that lookups can
 // step over the many cards that hold neither selectors nor anything else sought.
-class Object : public std::enable_shared_from_this<Object> {
+class Object {
 public:
-    explicit Object(std::string name) : name_(std::move(name)) {}
-    // A copy of `original` without its children, parent and scene: the first step of a deep copy.
-    struct Detached {};
-    Object(Detached /*tag*/, const Object& original);
-    // Every object is made here, owned by a shared pointer whose nodes the scene recycles.
-    static std::shared_ptr<Object> make(std::string name);
+    // Every object is made here or copied by the scene, in a node that holds its owner counts.
+    static ObjectPtr make(std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
+
+    // Another owner of this object, or none while it is being destroyed.
+    [[nodiscard]] ObjectPtr share();
+    [[nodiscard]] ConstObjectPtr share() const;
+    // A watcher of this object, empty once the object is destroyed.
+    [[nodiscard]] WeakObjectPtr weak() { return share(); }
+    [[nodiscard]] WeakConstObjectPtr weak() const { return share(); }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     void setName(std::string name);
@@ -53,11 +57,11 @@ public:
     [[nodiscard]] Vec2 worldPosition() const;
     [[nodiscard]] Vec2 worldScale() const;
 
-    [[nodiscard]] TextLabel* label() const { return label_ ? &*label_ : nullptr; }
-    [[nodiscard]] Selector* selector() const { return selector_.get(); }
-    [[nodiscard]] Grid* grid() const { return grid_ ? &*grid_ : nullptr; }
+    [[nodiscard]] TextLabel* label() const { return hasLabel_ ? &label_ : nullptr; }
+    [[nodiscard]] Selector* selector() const { return rare_ && rare_->selector ? &*rare_->selector : nullptr; }
+    [[nodiscard]] Grid* grid() const { return rare_ && rare_->grid ? &*rare_->grid : nullptr; }
     [[nodiscard]] RectSize* rectSize() const { return rect_ ? &*rect_ : nullptr; }
-    [[nodiscard]] Button* button() const { return button_.get(); }
+    [[nodiscard]] Button* button() const { return rare_ && rare_->button ? &*rare_->button : nullptr; }
 
     TextLabel& addLabel(std::string text = {});
     Selector& addSelector();
@@ -82,30 +86,48 @@ public:
 private:
     friend class Scene;
 
+    explicit Object(std::string name) : name_(std::move(name)) {}
+    // A copy of `original` without its children, parent and scene: the first step of a deep copy.
+    struct Detached {};
+    Object(Detached /*tag*/, const Object& original);
+    template <typename... Args>
+    static ObjectPtr inNewNode(Args&&... args);
+
     void adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors);
     void addNamesAbove(std::uint64_t initials);
-    void appendChild(std::shared_ptr<Object> child);
-    std::shared_ptr<Object> detachChild(Object& child);
+    void appendChild(ObjectPtr child);
+    ObjectPtr detachChild(Object& child);
     void dropMarkedChildren();
     void enterScene(Scene* scene);
     void leaveScene();
     // A copy of this subtree in `scene`, at the top level.
-    [[nodiscard]] std::shared_ptr<Object> deepCopy(Scene* scene) const;
+    [[nodiscard]] ObjectPtr deepCopy(Scene* scene) const;
 
+    // The components few objects have (list grids, selectors, buttons), held apart.
+    struct RareParts {
+        std::optional<Grid> grid;
+        std::optional<Selector> selector;
+        std::optional<Button> button;
+    };
+    RareParts& rare();
+
+    // A list's cards are destroyed long after they were made, when their nodes have left the
+    // cache. What a destruction reads (the children, the rare parts, the name and whether the
+    // label's text is on the heap) comes first, near the node's start, so that destroying a
+    // label reads two of its node's lines rather than all of them.
+    Children children_;
+    std::unique_ptr<RareParts> rare_;
     std::string name_;
+    // Labels and sizes are held in place: cards copy thousands of them, and each saved
+    // allocation counts. Mutable because lookups hand out writable components from a const
+    // walk of the tree.
+    mutable TextLabel label_;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    Children children_;
-    // The small components are held in place: cards copy thousands of labels and sizes, and
-    // each saved allocation counts. Mutable because lookups hand out writable components from
-    // a const walk of the tree. Selectors and buttons are few and large, so they live apart.
-    mutable std::optional<TextLabel> label_;
-    mutable std::optional<Grid> grid_;
     mutable std::optional<RectSize> rect_;
+    bool hasLabel_ = false;
     bool shown_ = true;
     bool marked_ = false;
-    std::unique_ptr<Selector> selector_;
-    std::unique_ptr<Button> button_;
     std::uint32_t labelCount_ = 0;
     std::uint32_t selectorCount_ = 0;
     std::uint64_t namesBelow_ = 0;

@@ -21,6 +21,15 @@ public:
         }
         void* node = free.back();
         free.pop_back();
+        // The nodes freed longest ago have left the cache: ask now for one taken a few
+        // steps later, so that its lines arrive while this one is filled.
+        constexpr std::size_t kAhead = 3;
+        if (free.size() >= kAhead) {
+            const char* ahead = static_cast<const char*>(free[free.size() - kAhead]);
+            for (std::size_t line = 0; line < Size; line += 64) {
+                __builtin_prefetch(ahead + line, 1);
+            }
+        }
         return node;
     }
     static void give(void* node) { nodes().push_back(node); }

@@ -3,7 +3,6 @@
 #include "scene/errors.h"
 #include "scene/object.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@ class Ref {
 public:
     Ref() = default;
     explicit Ref(std::string_view name) : name_(name) {}
-    Ref(Object& object) : object_(object.weak_from_this()) {}  // NOLINT: an unnamed reference, for tests
+    Ref(Object& object) : object_(object.weak()) {}  // NOLINT: an unnamed reference, for tests
     Ref(const Ref&) = default;
 
     // The name belongs to the field: assigning changes what the reference refers to, never its name.
@@ -25,7 +24,7 @@ public:
         return *this;
     }
     Ref& operator=(Object& object) {
-        object_ = object.weak_from_this();
+        object_ = object.weak();
         return *this;
     }
     ~Ref() = default;
@@ -43,7 +42,7 @@ public:
 
 private:
     std::string_view name_;
-    std::weak_ptr<Object> object_;
+    WeakObjectPtr object_;
 };
 
 }  // namespace quellarion::scene

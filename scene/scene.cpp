@@ -87,7 +87,7 @@ void Scene::setParentKeepWorld(Object& child, Object& parent) {
     const Vec2 position = child.worldPosition();
     const Vec2 scale = child.worldScale();
 
-    std::shared_ptr<Object> owned;
+    ObjectPtr owned;
     if (Object* former = child.parent()) {
         owned = former->detachChild(child);
     } else {
@@ -148,11 +148,11 @@ void Scene::destroy(Object& object) {
         return;
     }
     object.marked_ = true;
-    marked_.push_back(object.weak_from_this());
+    marked_.push_back(object.weak());
 }
 
 void Scene::endFrame() {
-    std::vector<std::weak_ptr<Object>> marked;
+    std::vector<WeakObjectPtr> marked;
     marked.swap(marked_);
     bool rootsMarked = false;
     for (const auto& weak : marked) {
@@ -167,7 +167,7 @@ void Scene::endFrame() {
         }
     }
     if (rootsMarked) {
-        std::erase_if(roots_, [](const std::shared_ptr<Object>& root) {
+        std::erase_if(roots_, [](const ObjectPtr& root) {
             if (!root->markedForDestruction()) {
                 return false;
             }

@@ -2,7 +2,6 @@
 
 #include "scene/object.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +37,15 @@ public:
     void destroy(Object& object);
     void endFrame();
 
-    [[nodiscard]] const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    [[nodiscard]] const std::vector<ObjectPtr>& roots() const { return roots_; }
 
 private:
     friend class Object;
 
 
-    std::vector<std::shared_ptr<Object>> roots_;
-    std::vector<std::shared_ptr<Object>> templates_;
-    std::vector<std::weak_ptr<Object>> marked_;
+    std::vector<ObjectPtr> roots_;
+    std::vector<ObjectPtr> templates_;
+    std::vector<WeakObjectPtr> marked_;
 };
 
 }  // namespace quellarion::scene

@@ -88,10 +88,11 @@ TEST_F(Failures, ATemplateWithTooFewLabelsStopsOnTheFirstPassingCardAfterWriting
     EXPECT_EQ(f.listHeight("padreWeapon"), 0.0F) << "the size is not set";
 }
 
-TEST_F(Failures, AnUnsetListContainerStopsTheBuild) {
+TEST_F(Failures, AnUnsetListContainerStopsTheBuildBeforeACardIsCopied) {
     f.manager->abrirTecno();
     f.manager->padreTecno = scene::Ref();
     EXPECT_THROW(f.manager->crearTecno(), scene::MissingPiece);
+    EXPECT_EQ(f.scene.findByName("Tecno0"), nullptr) << "no card is left at the top of the scene";
 }
 
 TEST_F(Failures, AnOptionIndexWithoutAnOptionStopsTheOptionFormAtTheFirstRow) {

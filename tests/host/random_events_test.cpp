@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <set>
 
@@ -28,9 +27,9 @@ constexpr std::size_t kRowsPerTable = 24;
 struct WatchedList {
     RefField container;
     std::vector<int> steps;
-    std::weak_ptr<scene::Object> object{};
+    scene::WeakObjectPtr object{};
     float height = 0.0F;
-    std::weak_ptr<scene::Object> firstCard{};
+    scene::WeakObjectPtr firstCard{};
 };
 
 std::vector<WatchedList> watchedLists(const CatalogueApp& app) {
@@ -42,7 +41,7 @@ std::vector<WatchedList> watchedLists(const CatalogueApp& app) {
     };
     for (WatchedList& list : lists) {
         scene::Object& container = app.object(list.container);
-        list.object = container.weak_from_this();
+        list.object = container.weak();
         list.height = container.rectSize()->sizeDelta.y;
     }
     return lists;
@@ -181,7 +180,7 @@ void checkList(WatchedList& list, bool frameFailed) {
     }
     const std::size_t cards = container->children().size();
     const float height = container->rectSize()->sizeDelta.y;
-    const std::shared_ptr<scene::Object> first = cards == 0 ? nullptr : container->children().front();
+    const scene::ObjectPtr first = cards == 0 ? nullptr : container->children().front();
     if (height != list.height) {
         // Only a completed build sets the height, and a completed build ends its event.
         EXPECT_FALSE(frameFailed) << container->name() << " changed height in a failed event";

@@ -237,6 +237,25 @@ TEST(SceneDestroy, RemovesTheSubtreeAndEmptiesReferencesToIt) {
     EXPECT_THROW(static_cast<void>(Ref().get()), MissingPiece);
 }
 
+// The host may hold an object (a selector whose popup is open) while its card is destroyed:
+// what it holds survives outside the scene, with no parent left to point into freed memory.
+TEST(SceneDestroy, AnObjectHeldElsewhereOutlivesItsDestroyedAncestorsOutsideTheScene) {
+    Scene scene;
+    Object& list = scene.createRoot("List");
+    Object& card = list.addChild("Card");
+    Object& label = card.addChild("Frame").addChild("Label");
+    label.addLabel("held");
+    const ObjectPtr held = label.share();
+    scene.destroy(card);
+    scene.endFrame();
+    ASSERT_TRUE(list.children().empty());
+    EXPECT_EQ(held->parent(), nullptr);
+    EXPECT_EQ(held->scene(), nullptr);
+    EXPECT_TRUE(held->isShown());
+    EXPECT_EQ(held->label()->text, "held");
+    EXPECT_EQ(scene.findByName("Label"), nullptr);
+}
+
 // A reference is named for the field that holds it: setting or clearing it keeps the name,
 // and reading it while empty names it.
 TEST(SceneRef, KeepsItsNameThroughAssignmentAndNamesItselfWhenEmpty) {
