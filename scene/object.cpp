@@ -24,10 +24,14 @@ Object::Object(Detached /*tag*/, const Object& original)
 // longer points here. Every other child goes with this object, and nothing asks it again.
 Object::~Object() {
     for (const auto& child : children_) {
-        if (child.useCount() > 1) {
-            child->parent_ = nullptr;
-            child->leaveScene();
-        }
+        leaveIfHeldElsewhere(child);
+    }
+}
+
+void Object::leaveIfHeldElsewhere(const ObjectPtr& child) {
+    if (child.useCount() > 1) {
+        child->parent_ = nullptr;
+        child->leaveScene();
     }
 }
 
@@ -237,10 +241,7 @@ void Object::dropMarkedChildren() {
         if (child->marked_) {
             labels += child->labelCount_;
             selectors += child->selectorCount_;
-            if (child.useCount() > 1) {
-                child->parent_ = nullptr;
-                child->leaveScene();
-            }
+            leaveIfHeldElsewhere(child);
             child.reset();
         } else {
             *kept++ = std::move(child);

@@ -98,6 +98,8 @@ private:
     void appendChild(ObjectPtr child);
     ObjectPtr detachChild(Object& child);
     void dropMarkedChildren();
+    // Called as a child's owner here lets go: a child that others hold too leaves the scene.
+    static void leaveIfHeldElsewhere(const ObjectPtr& child);
     void enterScene(Scene* scene);
     void leaveScene();
     // A copy of this subtree in `scene`, at the top level.
