@@ -4,6 +4,7 @@
 #include "browser/game_manager.h"
 #include "host/qt_platform.h"
 #include "host/scene_view.h"
+#include "host/window_geometry.h"
 #include "scene/scene.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
     host::SceneView view(scene, platform);
     view.setWindowTitle(QStringLiteral("Quellarion"));
-    view.resize(view.sizeHint());
+    host::placeOnItsScreen(view);
     view.show();
     return QApplication::exec();
 }

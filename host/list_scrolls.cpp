@@ -1,5 +1,7 @@
 #include "host/list_scrolls.h"
 
+#include <qnamespace.h>
+
 #include <algorithm>
 
 namespace quellarion::host {
@@ -22,6 +24,30 @@ double ListScrolls::offsetOf(const scene::Object& container) const {
     return 0.0;
 }
 
+void ListScrolls::scrollTo(const ListView& list, double offset) {
+    set(*list.container, std::clamp(offset, 0.0, list.maxScroll));
+}
+
+bool ListScrolls::pageToward(const ListView& list, double canvasY) {
+    if (canvasY >= list.thumb.top() && canvasY <= list.thumb.bottom()) {
+        return false;
+    }
+    scrollBy(list, canvasY < list.thumb.top() ? -list.page() : list.page());
+    return offsetOf(*list.container) != list.scroll;
+}
+
+void ListScrolls::pressKey(const ListView& list, int key) {
+    switch (key) {
+        case Qt::Key_PageUp: scrollBy(list, -list.page()); break;
+        case Qt::Key_PageDown: scrollBy(list, list.page()); break;
+        case Qt::Key_Home: scrollTo(list, 0.0); break;
+        case Qt::Key_End: scrollTo(list, list.maxScroll); break;
+        case Qt::Key_Up: scrollBy(list, -kScrollStep); break;
+        case Qt::Key_Down: scrollBy(list, kScrollStep); break;
+        default: break;
+    }
+}
+
 void ListScrolls::set(const scene::Object& container, double offset) {
     for (Entry& entry : entries_) {
         if (entry.container.lock().get() == &container) {
@@ -36,7 +62,8 @@ void ListScrolls::afterFrame() {
     std::erase_if(entries_, [](const Entry& entry) { return entry.container.expired(); });
     for (Entry& entry : entries_) {
         const scene::ConstObjectPtr first = firstCardOf(*entry.container.lock());
-        if (first != entry.firstCard.lock()) {
+        // An emptied list has no first card to compare: it starts at its top as well.
+        if (first == nullptr || first != entry.firstCard.lock()) {
             entry.firstCard = first;
             entry.offset = 0.0;
         }

@@ -24,9 +24,17 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
+// The culture's own collation; where it defines none (the C/POSIX locale, for which QCollator
+// compares code units), ICU's language-neutral root collation, which is English's: English
+// tailors none of the root's rules.
+QLocale collationLocale() {
+    const QLocale culture;
+    return culture.language() == QLocale::C ? QLocale(QLocale::English) : culture;
+}
+
 }  // namespace
 
-QtPlatform::QtPlatform() : collator_(QLocale()) { nameApplication(); }
+QtPlatform::QtPlatform() : collator_(collationLocale()) { nameApplication(); }
 
 std::filesystem::path QtPlatform::dataFolder() { return appDataFolder(); }
 

@@ -24,6 +24,7 @@ public:
     void debugLog(std::string_view line) override;
     // The collator of the culture current when the platform was made (QLocale()), with its
     // default options; ICU brings the culture's rules, so no locale need be generated here.
+    // Under the C/POSIX culture, which has no collation of its own, the root collation.
     int compareText(std::string_view x, std::string_view y) override;
 
 private:

@@ -31,6 +31,7 @@ QPointF offsetBy(QPointF origin, QPointF scale, const scene::Vec2& local) {
 
 QPointF scaledBy(QPointF scale, const scene::Vec2& local) { return {scale.x() * local.x, scale.y() * local.y}; }
 
+
 class Placer {
 public:
     Placer(const ScrollOf& scrollOf, SceneGeometry& geometry) : scrollOf_(scrollOf), geometry_(geometry) {}
@@ -90,8 +91,11 @@ private:
         }
         const QRectF viewport = window.intersected(context.clip);
         const scene::Grid& grid = *container.grid();
-        const double contentHeight =
-            container.rectSize() != nullptr ? std::max(0.0, scale.y() * container.rectSize()->sizeDelta.y) : 0.0;
+        const auto& cards = container.children();
+        // A list with no cards has nothing to scroll, whatever height its last build set.
+        const double contentHeight = container.rectSize() != nullptr && !cards.empty()
+                                         ? std::max(0.0, scale.y() * container.rectSize()->sizeDelta.y)
+                                         : 0.0;
         const double maxScroll = std::max(0.0, contentHeight - viewport.height());
         const double scroll = std::clamp(scrollOf_(container), 0.0, maxScroll);
         const double cellHeight = std::max(0.0, scale.y() * grid.cellSize.y);
@@ -102,7 +106,6 @@ private:
         geometry_.items.push_back(Placed{Role::Viewport, &container, viewport, viewport, &container, scale.y()});
 
         const double top = position.y() - scroll;
-        const auto& cards = container.children();
         const auto first = static_cast<std::ptrdiff_t>(std::max(0.0, std::floor((viewport.top() - top) / step)));
         const auto last = std::min(static_cast<std::ptrdiff_t>(cards.size()) - 1,
                                    static_cast<std::ptrdiff_t>(std::floor((viewport.bottom() - top) / step)));
@@ -144,6 +147,40 @@ private:
 
 }  // namespace
 
+const scene::Object* topmostPanel(const scene::Scene& scene) {
+    const auto& roots = scene.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const Object& root = **it;
+        if (root.ownFlag() && root.rectSize() != nullptr && !root.markedForDestruction()) {
+            return &root;
+        }
+    }
+    return nullptr;
+}
+
+const scene::Object* closeButtonOf(const scene::Object& panel) {
+    if (!panel.ownFlag()) {
+        return nullptr;
+    }
+    if (panel.button() != nullptr && panel.name() == kCloseButtonName) {
+        return &panel;
+    }
+    for (const auto& child : panel.children()) {
+        if (const Object* found = closeButtonOf(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const scene::Object* rootOf(const scene::Object& object) {
+    const scene::Object* root = &object;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    return root;
+}
+
 double ListView::scrollForThumbAt(double thumbTop) const {
     const double travel = track.height() - thumb.height();
     if (maxScroll <= 0.0 || travel <= 0.0) {
@@ -176,6 +213,25 @@ SceneGeometry placeScene(const scene::Scene& scene, const ScrollOf& scrollOf) {
         }
     }
     return geometry;
+}
+
+std::vector<const scene::Object*> controlsInReadingOrder(const SceneGeometry& geometry, const scene::Object& panel) {
+    std::vector<const Placed*> controls;
+    for (const Placed& item : geometry.items) {
+        const Object& object = *item.object;
+        if (item.role == Role::Control && (object.button() != nullptr || object.selector() != nullptr) &&
+            rootOf(object) == &panel) {
+            controls.push_back(&item);
+        }
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const Placed* a, const Placed* b) {
+        return std::pair(std::lround(a->box.top()), a->box.left()) < std::pair(std::lround(b->box.top()), b->box.left());
+    });
+    std::vector<const scene::Object*> objects;
+    for (const Placed* item : controls) {
+        objects.push_back(item->object);
+    }
+    return objects;
 }
 
 Target hitTest(const SceneGeometry& geometry, QPointF canvasPoint) {

@@ -72,6 +72,18 @@ using ScrollOf = std::function<double(const scene::Object& container)>;
 // are placed, so a list of hundreds of cards costs what the few visible ones do.
 SceneGeometry placeScene(const scene::Scene& scene, const ScrollOf& scrollOf);
 
+// The shown root panel drawn over all others: the one the keyboard acts on.
+const scene::Object* topmostPanel(const scene::Scene& scene);
+// The first shown button named as a close button on `panel`, in hierarchy order; Escape acts as it.
+const scene::Object* closeButtonOf(const scene::Object& panel);
+
+// The root at the top of an object's parents: the panel it stands on.
+const scene::Object* rootOf(const scene::Object& object);
+
+// The buttons and selectors placed on the root `panel`, in reading order: row by row from the
+// top, each row from the left. The keyboard's focus moves through them.
+std::vector<const scene::Object*> controlsInReadingOrder(const SceneGeometry& geometry, const scene::Object& panel);
+
 // What a press at a canvas point reaches: the topmost control, or a list to scroll.
 struct Target {
     enum class Kind { None, Button, Selector, List, ScrollThumb, ScrollTrack };

@@ -2,7 +2,11 @@
 
 #include "host/style.h"
 
+#include <QPen>
 #include <QPolygonF>
+#include <QRegion>
+
+#include <cmath>
 
 #include <string_view>
 
@@ -43,9 +47,41 @@ struct Canvas {
 
 bool isCloseButton(const scene::Object& object) { return object.name() == kCloseButtonName; }
 
-void paintSelector(const Canvas& canvas, const Placed& item, const scene::Selector& selector) {
+enum class Tint { None, Hover, Pressed };
+
+Tint tintOf(const scene::Object& object, const Highlights& marks) {
+    return &object == marks.pressed ? Tint::Pressed : &object == marks.hovered ? Tint::Hover : Tint::None;
+}
+
+Tint rowTint(int row, const Highlights& marks) {
+    return row == marks.pressedRow ? Tint::Pressed : row == marks.hoveredRow ? Tint::Hover : Tint::None;
+}
+
+// A fill under the pointer takes a little of the colour drawn on it; a pressed one darkens.
+QColor tinted(const QColor& fill, const QColor& content, Tint tint) {
+    const auto mixed = [&fill](const QColor& with, double share) {
+        const auto channel = [share](double from, double to) { return static_cast<float>(from + (to - from) * share); };
+        return QColor::fromRgbF(channel(fill.redF(), with.redF()), channel(fill.greenF(), with.greenF()),
+                                channel(fill.blueF(), with.blueF()), fill.alphaF());
+    };
+    switch (tint) {
+        case Tint::Pressed: return mixed(Qt::black, style::kPressedShade);
+        case Tint::Hover: return mixed(content, style::kHoverTint);
+        case Tint::None: break;
+    }
+    return fill;
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& ring, double corner) {
+    painter.setPen(QPen(style::kFocusRing, style::kFocusRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(ring, corner, corner);
+}
+
+void paintSelector(const Canvas& canvas, const Placed& item, const scene::Selector& selector, const Highlights& marks) {
     const double s = item.scale;
-    canvas.outlineRounded(item.box, style::kSelectorFill, style::kSelectorBorder, 4.0 * s, 14.0 * s);
+    canvas.outlineRounded(item.box, tinted(style::kSelectorFill, style::kText, tintOf(*item.object, marks)),
+                          style::kSelectorBorder, 4.0 * s, 14.0 * s);
     const int index = selector.selectedIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < selector.options().size()) {
         const QRectF textBox = item.box.adjusted(28.0 * s, 0.0, -90.0 * s, 0.0);
@@ -73,14 +109,14 @@ QColor labelColour(const Placed& item, const scene::TextLabel& label) {
     return style::kText;
 }
 
-void paintControl(const Canvas& canvas, const Placed& item) {
+void paintControl(const Canvas& canvas, const Placed& item, const Highlights& marks) {
     const scene::Object& object = *item.object;
     if (object.button() != nullptr) {
-        canvas.fillRounded(item.box, isCloseButton(object) ? style::kCloseButton : style::kButton,
-                           style::kCorner * item.scale);
+        const QColor& fill = isCloseButton(object) ? style::kCloseButton : style::kButton;
+        canvas.fillRounded(item.box, tinted(fill, style::kButtonText, tintOf(object, marks)), style::kCorner * item.scale);
     }
     if (const scene::Selector* selector = object.selector()) {
-        paintSelector(canvas, item, *selector);
+        paintSelector(canvas, item, *selector, marks);
     }
     if (const scene::TextLabel* label = object.label()) {
         canvas.text(item.box, label->text,
@@ -89,7 +125,7 @@ void paintControl(const Canvas& canvas, const Placed& item) {
     }
 }
 
-void paintItem(const Canvas& canvas, const Placed& item) {
+void paintItem(const Canvas& canvas, const Placed& item, const Highlights& marks) {
     QPainter& painter = canvas.painter;
     painter.setClipRect(item.clip);
     switch (item.role) {
@@ -114,38 +150,65 @@ void paintItem(const Canvas& canvas, const Placed& item) {
             canvas.fillRounded(item.box, style::kScrollThumb, item.box.width() / 2.0);
             return;
         case Role::Control:
-            paintControl(canvas, item);
+            paintControl(canvas, item, marks);
             return;
     }
 }
 
 }  // namespace
 
-void paintScene(QPainter& painter, const SceneGeometry& geometry, PaintCaches& caches) {
+void paintScene(QPainter& painter, const SceneGeometry& geometry, PaintCaches& caches, const Highlights& marks) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const Canvas canvas{painter, caches};
     for (const Placed& item : geometry.items) {
-        paintItem(canvas, item);
+        paintItem(canvas, item, marks);
     }
     painter.setClipping(false);
+    if (const Placed* focused = marks.focused != nullptr ? geometry.find(*marks.focused) : nullptr) {
+        const double gap = style::kFocusRingGap;
+        paintFocusRing(painter, focused->box.adjusted(-gap, -gap, gap, gap), style::kCorner * focused->scale + gap);
+    }
 }
 
-void paintPopup(QPainter& painter, const PopupLayout& layout, const scene::Selector& selector, PaintCaches& caches) {
+// The letterbox around the canvas. A screen's backdrop painted first covers every pixel that
+// lies wholly inside the canvas with an opaque fill, so those pixels are not filled twice.
+void paintLetterbox(QPainter& painter, const QRect& widget, const QRectF& canvas, const SceneGeometry& geometry) {
+    QRegion letterbox(widget);
+    if (!geometry.items.empty() && geometry.items.front().role == Role::Panel) {
+        const QPoint inTopLeft(static_cast<int>(std::ceil(canvas.left())), static_cast<int>(std::ceil(canvas.top())));
+        const QPoint outBottomRight(static_cast<int>(std::floor(canvas.right())),
+                                    static_cast<int>(std::floor(canvas.bottom())));
+        letterbox -= QRect(inTopLeft, QSize(outBottomRight.x() - inTopLeft.x(), outBottomRight.y() - inTopLeft.y()));
+    }
+    for (const QRect& part : letterbox) {
+        painter.fillRect(part, style::kLetterbox);
+    }
+}
+
+void paintPopup(QPainter& painter, const PopupLayout& layout, const scene::Selector& selector, PaintCaches& caches,
+                const Highlights& marks) {
     const Canvas canvas{painter, caches};
     painter.setClipping(false);
     painter.fillRect(kCanvas, style::kScrim);
     canvas.outlineRounded(layout.box.adjusted(-4, -4, 4, 4), style::kDialog, style::kSelectorBorder, 4.0, 14.0);
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
         const QRectF& row = layout.rows[i];
-        if (static_cast<int>(i) == selector.selectedIndex()) {
-            painter.fillRect(row, style::kPopupHighlight);
+        const int index = static_cast<int>(i);
+        const QColor& fill = index == selector.selectedIndex() ? style::kPopupHighlight : style::kDialog;
+        const Tint tint = rowTint(index, marks);
+        if (index == selector.selectedIndex() || tint != Tint::None) {
+            painter.fillRect(row, tinted(fill, style::kText, tint));
         } else if (i > 0) {
             painter.fillRect(QRectF(row.left() + 20, row.top(), row.width() - 40, 2), style::kPopupDivider);
         }
         if (i < selector.options().size()) {
-            canvas.text(row.adjusted(32, 0, -32, 0), selector.options()[i],
+            canvas.text(popupTextBox(row), selector.options()[i],
                         {layout.fontSize, i == 0, Qt::AlignLeft | Qt::AlignVCenter}, style::kText);
+        }
+        if (index == marks.focusedRow) {
+            const double inset = style::kFocusRingWidth;
+            paintFocusRing(painter, row.adjusted(inset, inset, -inset, -inset), style::kCorner / 2.0);
         }
     }
 }

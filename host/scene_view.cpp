@@ -3,15 +3,13 @@
 #include "host/scene_painter.h"
 #include "host/style.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -21,27 +19,9 @@ namespace {
 
 // A press that moves further than this, in widget pixels, scrolls instead of clicking.
 constexpr double kDragThreshold = 12.0;
-// Canvas units scrolled per wheel notch.
-constexpr double kWheelStep = 320.0;
 
 scene::ConstObjectPtr holdOf(const scene::Object* object) {
     return object != nullptr ? object->share() : nullptr;
-}
-
-// The first shown object of this name with a button, under `object` in hierarchy order.
-const scene::Object* findCloseButton(const scene::Object& object) {
-    if (!object.ownFlag()) {
-        return nullptr;
-    }
-    if (object.button() != nullptr && object.name() == kCloseButtonName) {
-        return &object;
-    }
-    for (const auto& child : object.children()) {
-        if (const scene::Object* found = findCloseButton(*child)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -50,8 +30,13 @@ SceneView::SceneView(scene::Scene& scene, scene::PlatformServices& platform, QWi
     : QWidget(parent), scene_(scene), platform_(platform) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(135, 240);
+    setMouseTracking(true);
+    setMinimumSize(kSmallestWindowSize);
+    trackRepeat_.setSingleShot(true);
+    QObject::connect(&trackRepeat_, &QTimer::timeout, this, [this] { repeatTrackPage(); });
 }
+
+QSize SceneView::sizeHint() const { return kDefaultWindowSize; }
 
 void SceneView::deliver(const std::function<void()>& operation) {
     try {
@@ -65,7 +50,16 @@ void SceneView::deliver(const std::function<void()>& operation) {
     }
     scene_.endFrame();
     scrolls_.afterFrame();
+    forgetWhatLeftTheScene();
     update();
+}
+
+// A popup goes with its selector: one hidden or destroyed with its screen does not come back
+// when the screen is shown again.
+void SceneView::forgetWhatLeftTheScene() {
+    if (!popup_.owner()) {
+        closePopup();
+    }
 }
 
 double SceneView::canvasScale() const {
@@ -104,28 +98,11 @@ double SceneView::scrollOffset(const scene::Object& container) const {
     return list != nullptr ? list->scroll : 0.0;
 }
 
-scene::ConstObjectPtr SceneView::popupOwner() const {
-    auto owner = popup_.lock();
-    if (owner && (owner->selector() == nullptr || !owner->isShown() || owner->markedForDestruction())) {
-        return nullptr;
-    }
-    return owner;
-}
-
 bool SceneView::popupOpen() const { return popupLayout().has_value(); }
 
-std::optional<PopupLayout> SceneView::popupLayout() const {
-    const auto owner = popupOwner();
-    if (!owner) {
-        return std::nullopt;
-    }
-    const SceneGeometry placed = sceneGeometry();
-    const Placed* item = placed.find(*owner);
-    if (item == nullptr) {
-        return std::nullopt;
-    }
-    return layoutPopup(item->box, owner->selector()->options().size());
-}
+int SceneView::popupCurrentRow() const { return popupOpen() ? popup_.current() : -1; }
+
+std::optional<PopupLayout> SceneView::popupLayout() const { return popup_.layout(sceneGeometry()); }
 
 QRectF SceneView::popupOptionRect(int index) const {
     const auto layout = popupLayout();
@@ -135,33 +112,43 @@ QRectF SceneView::popupOptionRect(int index) const {
     return toWidget(layout->rows[static_cast<std::size_t>(index)]);
 }
 
-// The letterbox around the canvas. A screen's backdrop painted first covers every pixel that
-// lies wholly inside the canvas with an opaque fill, so those pixels are not filled twice.
-void SceneView::paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const {
-    QRegion letterbox(rect());
-    if (!geometry.items.empty() && geometry.items.front().role == Role::Panel) {
-        const QRectF canvas = toWidget(kCanvas);
-        const QPoint inTopLeft(static_cast<int>(std::ceil(canvas.left())), static_cast<int>(std::ceil(canvas.top())));
-        const QPoint outBottomRight(static_cast<int>(std::floor(canvas.right())),
-                                    static_cast<int>(std::floor(canvas.bottom())));
-        letterbox -= QRect(inTopLeft, QSize(outBottomRight.x() - inTopLeft.x(), outBottomRight.y() - inTopLeft.y()));
+const scene::Object* SceneView::focusedControl() const { return focus_.on(topmostPanel(scene_)); }
+
+// What the pointer and the keyboard mark: the control under the pointer, the pressed one
+// while the pointer stays on it, and the focused one once a key has moved the focus.
+Highlights SceneView::highlights(const SceneGeometry& geometry) const {
+    Highlights marks;
+    const auto pressed = press_ ? press_->pressed.lock() : nullptr;
+    const QPointF pointer = press_ ? toCanvas(press_->pointer) : QPointF();
+    if (const auto layout = popupLayout()) {
+        marks.hoveredRow = press_ ? -1 : hoveredRow_;
+        if (press_ && press_->popupRow >= 0 && popupRowAt(*layout, pointer) == press_->popupRow) {
+            marks.pressedRow = press_->popupRow;
+        }
+        marks.focusedRow = focus_.ringShown() ? popup_.current() : -1;
+        return marks;
     }
-    for (const QRect& part : letterbox) {
-        painter.fillRect(part, style::kLetterbox);
+    marks.hovered = press_ ? nullptr : hovered_.lock().get();
+    if (pressed && (press_->kind == Target::Kind::Button || press_->kind == Target::Kind::Selector) &&
+        hitTest(geometry, pointer).object == pressed.get()) {
+        marks.pressed = pressed.get();
     }
+    marks.focused = focus_.ringShown() ? focusedControl() : nullptr;
+    return marks;
 }
 
 void SceneView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const SceneGeometry geometry = sceneGeometry();
-    paintLetterbox(painter, geometry);
+    paintLetterbox(painter, rect(), toWidget(kCanvas), geometry);
     const QPointF origin = canvasOrigin();
     painter.translate(origin);
     painter.scale(canvasScale(), canvasScale());
     painter.setClipRect(kCanvas);
-    paintScene(painter, geometry, caches_);
+    const Highlights marks = highlights(geometry);
+    paintScene(painter, geometry, caches_, marks);
     if (const auto layout = popupLayout()) {
-        paintPopup(painter, *layout, *popupOwner()->selector(), caches_);
+        paintPopup(painter, *layout, *popup_.owner()->selector(), caches_, marks);
     }
     caches_.endFrame();
 }
@@ -170,31 +157,77 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
+    popup_.forgetPress();
+    focus_.hideRing();
     const QPointF at = event->position();
-    const SceneGeometry placed = sceneGeometry();
-    Target target;
-    if (!popupOpen()) {
-        target = hitTest(placed, toCanvas(at));
+    if (const auto layout = popupLayout()) {
+        press_ = Press{at, at, at};
+        press_->popupRow = popupRowAt(*layout, toCanvas(at));
+        if (press_->popupRow < 0) {
+            closePopup();  // a press beside the popup closes it and reaches nothing under it
+            deliver({});
+        }
+        update();
+        return;
     }
-    press_ = Press{at, at, target.kind, holdOf(target.object), false};
-    if (target.kind == Target::Kind::ScrollThumb) {
-        press_->thumbGrab = toCanvas(at).y() - placed.list(*target.object)->thumb.top();
-    } else if (target.kind == Target::Kind::ScrollTrack) {
-        pageToward(*target.object, toCanvas(at).y());
+    const SceneGeometry placed = sceneGeometry();
+    const Target target = hitTest(placed, toCanvas(at));
+    press_ = Press{at, at, at, target.kind, holdOf(target.object)};
+    switch (target.kind) {
+        case Target::Kind::Selector:
+            // As a desktop combo box, the popup opens on the press, so that the press can be
+            // dragged onto a row.
+            openPopup(*target.object, OpenPopup::OpenedBy::Press);
+            deliver({});
+            return;
+        case Target::Kind::ScrollThumb:
+            press_->thumbGrab = toCanvas(at).y() - placed.list(*target.object)->thumb.top();
+            return;
+        case Target::Kind::ScrollTrack:
+            if (scrolls_.pageToward(*placed.list(*target.object), toCanvas(at).y())) {
+                trackRepeat_.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
+            }
+            return;
+        default:
+            update();
+            return;
     }
 }
 
+// The second press of a double-click on a selector falls on the popup its first press opened;
+// it and its release choose nothing.
+void SceneView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && popup_.openedByLastPress() && popupOpen()) {
+        popup_.forgetPress();
+        press_ = Press{event->position(), event->position(), event->position()};
+        return;
+    }
+    mousePressEvent(event);
+}
+
 void SceneView::mouseMoveEvent(QMouseEvent* event) {
-    const auto container = press_ ? press_->pressed.lock() : nullptr;
-    if (!container) {
-        return;
-    }
     const QPointF at = event->position();
-    if (press_->kind == Target::Kind::ScrollThumb) {
-        dragThumb(*container, toCanvas(at).y());
+    if (!press_) {
+        hoverAt(at);
         return;
     }
-    if (press_->kind != Target::Kind::List) {
+    press_->pointer = at;
+    const auto container = press_->pressed.lock();
+    switch (press_->kind) {
+        case Target::Kind::ScrollThumb:
+            if (container) {
+                dragThumb(*container, toCanvas(at).y());
+            }
+            return;
+        case Target::Kind::ScrollTrack:
+            return;  // the repeat pages toward where the pointer is now
+        case Target::Kind::List:
+            break;
+        default:
+            update();  // the pressed tint follows the pointer on and off its control
+            return;
+    }
+    if (!container) {
         return;
     }
     if (!press_->dragging && (at - press_->at).manhattanLength() > kDragThreshold) {
@@ -211,28 +244,68 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !press_) {
         return;
     }
+    trackRepeat_.stop();
     const Press press = *press_;
     press_.reset();
-    if (press.dragging) {
-        deliver({});
+    const QPointF at = toCanvas(event->position());
+    if (popupOpen()) {
+        releaseOnPopup(press, at);
         return;
     }
-    const QPointF at = toCanvas(event->position());
-    if (const auto layout = popupLayout()) {
-        const int row = popupRowAt(*layout, at);
-        const auto owner = popupOwner();
-        popup_.reset();
-        if (row >= 0) {
-            choose(owner, row);
-        } else {
-            deliver({});
-        }
+    if (press.dragging) {
+        deliver({});
         return;
     }
     // A click is a press and a release on the same control.
     const Target released = hitTest(sceneGeometry(), at);
     const auto pressed = press.pressed.lock();
     activate(pressed != nullptr && released.object == pressed.get() ? released : Target{});
+}
+
+// A row is chosen by a press and a release on it, or by the press that opened the popup
+// released on a row away from its selector. Any other release leaves the popup open.
+void SceneView::releaseOnPopup(const Press& press, QPointF at) {
+    const auto layout = popupLayout();
+    const int row = popupRowAt(*layout, at);
+    if (row >= 0 && row == press.popupRow) {
+        choose(row);
+        return;
+    }
+    if (row >= 0 && press.kind == Target::Kind::Selector) {
+        const SceneGeometry placed = sceneGeometry();
+        const Placed* selector = placed.find(*popup_.owner());
+        if (selector != nullptr && !selector->box.contains(at)) {
+            choose(row);
+            return;
+        }
+    }
+    update();
+}
+
+void SceneView::leaveEvent(QEvent* /*event*/) {
+    hovered_.reset();
+    hoveredRow_ = -1;
+    update();
+}
+
+// The control or popup row under a pointer that moves with no button held.
+void SceneView::hoverAt(QPointF widgetPoint) {
+    const QPointF at = toCanvas(widgetPoint);
+    int row = -1;
+    const scene::Object* over = nullptr;
+    if (const auto layout = popupLayout()) {
+        row = popupRowAt(*layout, at);
+    } else {
+        const Target target = hitTest(sceneGeometry(), at);
+        if (target.kind == Target::Kind::Button || target.kind == Target::Kind::Selector) {
+            over = target.object;
+        }
+    }
+    if (row != hoveredRow_ || over != hovered_.lock().get()) {
+        hoveredRow_ = row;
+        hovered_ = holdOf(over);
+        update();
+    }
 }
 
 void SceneView::activate(const Target& target) {
@@ -245,7 +318,7 @@ void SceneView::activate(const Target& target) {
             return;
         }
         case Target::Kind::Selector:
-            popup_ = held;
+            openPopup(*held, OpenPopup::OpenedBy::Key);
             deliver({});
             return;
         case Target::Kind::List:
@@ -257,8 +330,24 @@ void SceneView::activate(const Target& target) {
     }
 }
 
-void SceneView::choose(const scene::ConstObjectPtr& owner, int index) {
-    deliver([owner, index] { owner->selector()->choose(index); });
+void SceneView::openPopup(const scene::Object& selector, OpenPopup::OpenedBy openedBy) {
+    popup_.open(selector, openedBy);
+    hoveredRow_ = -1;
+}
+
+void SceneView::closePopup() {
+    popup_.close();
+    hoveredRow_ = -1;
+}
+
+void SceneView::choose(int row) {
+    const auto owner = popup_.owner();
+    closePopup();
+    if (!owner || row < 0 || static_cast<std::size_t>(row) >= owner->selector()->options().size()) {
+        deliver({});
+        return;
+    }
+    deliver([owner, row] { owner->selector()->choose(row); });
 }
 
 void SceneView::wheelEvent(QWheelEvent* event) {
@@ -272,82 +361,7 @@ void SceneView::wheelEvent(QWheelEvent* event) {
     }
     const double notches = event->angleDelta().y() / 120.0;
     const auto container = holdOf(target.object);
-    scrollBy(*container, -notches * kWheelStep);
-    deliver({});
-}
-
-void SceneView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            if (popupOpen()) {
-                popup_.reset();
-                deliver({});
-            } else {
-                pressEscape();
-            }
-            return;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (!popupOpen()) {
-                pressScrollKey(event->key());
-            }
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
-}
-
-// The shown root panel drawn over all others, the one Escape and the paging keys act on.
-const scene::Object* SceneView::topmostPanel() const {
-    const auto& roots = scene_.roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        const scene::Object& root = **it;
-        if (root.ownFlag() && root.rectSize() != nullptr && !root.markedForDestruction()) {
-            return &root;
-        }
-    }
-    return nullptr;
-}
-
-// Escape acts as the close button of the topmost shown panel, if it has one.
-void SceneView::pressEscape() {
-    if (const scene::Object* panel = topmostPanel()) {
-        if (const scene::Object* close = findCloseButton(*panel)) {
-            activate(Target{Target::Kind::Button, close});
-            return;
-        }
-    }
-    deliver({});
-}
-
-// The paging keys move the list of the topmost panel: a page less a little overlap, a wheel
-// step, or to either end.
-void SceneView::pressScrollKey(int key) {
-    const scene::Object* panel = topmostPanel();
-    const SceneGeometry placed = sceneGeometry();
-    const auto onPanel = [panel](const ListView& list) {
-        const scene::Object* root = list.container;
-        while (root->parent() != nullptr) {
-            root = root->parent();
-        }
-        return root == panel;
-    };
-    const auto list = std::find_if(placed.lists.begin(), placed.lists.end(), onPanel);
-    if (panel != nullptr && list != placed.lists.end()) {
-        switch (key) {
-            case Qt::Key_PageUp: scrollTo(*list, list->scroll - list->page()); break;
-            case Qt::Key_PageDown: scrollTo(*list, list->scroll + list->page()); break;
-            case Qt::Key_Home: scrollTo(*list, 0.0); break;
-            case Qt::Key_End: scrollTo(*list, list->maxScroll); break;
-            case Qt::Key_Up: scrollTo(*list, list->scroll - kWheelStep); break;
-            case Qt::Key_Down: scrollTo(*list, list->scroll + kWheelStep); break;
-            default: break;
-        }
-    }
+    scrollBy(*container, -notches * kScrollStep);
     deliver({});
 }
 
@@ -355,16 +369,19 @@ void SceneView::pressScrollKey(int key) {
 void SceneView::dragThumb(const scene::Object& container, double pointerY) {
     const SceneGeometry placed = sceneGeometry();
     if (const ListView* list = placed.list(container)) {
-        scrollTo(*list, list->scrollForThumbAt(pointerY - press_->thumbGrab));
+        scrolls_.scrollTo(*list, list->scrollForThumbAt(pointerY - press_->thumbGrab));
         update();
     }
 }
 
-// A press in the track beside the thumb moves one page toward it.
-void SceneView::pageToward(const scene::Object& container, double canvasY) {
+// Held on the track, the list goes on paging toward the pointer at the style's click
+// auto-repeat rate, until the thumb reaches it.
+void SceneView::repeatTrackPage() {
+    const auto container = press_ && press_->kind == Target::Kind::ScrollTrack ? press_->pressed.lock() : nullptr;
     const SceneGeometry placed = sceneGeometry();
-    if (const ListView* list = placed.list(container)) {
-        scrollTo(*list, list->scroll + (canvasY < list->thumb.top() ? -list->page() : list->page()));
+    const ListView* list = container ? placed.list(*container) : nullptr;
+    if (list != nullptr && scrolls_.pageToward(*list, toCanvas(press_->pointer).y())) {
+        trackRepeat_.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
         update();
     }
 }
@@ -372,12 +389,8 @@ void SceneView::pageToward(const scene::Object& container, double canvasY) {
 void SceneView::scrollBy(const scene::Object& container, double delta) {
     const SceneGeometry placed = sceneGeometry();
     if (const ListView* list = placed.list(container)) {
-        scrollTo(*list, list->scroll + delta);
+        scrolls_.scrollBy(*list, delta);
     }
-}
-
-void SceneView::scrollTo(const ListView& list, double offset) {
-    scrolls_.set(*list.container, std::clamp(offset, 0.0, list.maxScroll));
 }
 
 }  // namespace quellarion::host

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "host/keyboard_focus.h"
 #include "host/list_scrolls.h"
 #include "host/scene_geometry.h"
 #include "host/scene_painter.h"
 #include "host/selector_popup.h"
+#include "host/window_geometry.h"
 #include "scene/platform.h"
 #include "scene/scene.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -23,7 +26,7 @@ class SceneView : public QWidget {
 public:
     SceneView(scene::Scene& scene, scene::PlatformServices& platform, QWidget* parent = nullptr);
 
-    [[nodiscard]] QSize sizeHint() const override { return {540, 960}; }
+    [[nodiscard]] QSize sizeHint() const override;
 
     // Runs one operation as a delivered event: catches what it raises, logs it, ends the frame.
     void deliver(const std::function<void()>& operation);
@@ -42,6 +45,12 @@ public:
     [[nodiscard]] bool popupOpen() const;
     // The widget rectangle of option `index` of the open selector (empty when there is none).
     [[nodiscard]] QRectF popupOptionRect(int index) const;
+    // The popup row the keyboard stands on, or -1 with no popup open.
+    [[nodiscard]] int popupCurrentRow() const;
+
+    // The control the keyboard stands on, and whether its ring is shown.
+    [[nodiscard]] const scene::Object* focusedControl() const;
+    [[nodiscard]] bool focusRingShown() const { return focus_.ringShown() && focusedControl() != nullptr; }
 
     // The scene as the host places it now, with the user's scrolling.
     [[nodiscard]] SceneGeometry sceneGeometry() const;
@@ -49,42 +58,55 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move through the scene's controls rather than between widgets.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // A press waits for its release; what it pressed may leave the scene meanwhile.
     struct Press {
         QPointF at;
-        QPointF last;
+        QPointF last;     // where a drag last scrolled from
+        QPointF pointer;  // where the pointer is now
         Target::Kind kind = Target::Kind::None;
-        scene::WeakConstObjectPtr pressed;
+        scene::WeakConstObjectPtr pressed{};
         bool dragging = false;
         double thumbGrab = 0.0;  // on a scroll thumb: where in the thumb it was taken, canvas units
+        int popupRow = -1;       // a press on a row of the open popup
     };
-
     void activate(const Target& target);
-    void choose(const scene::ConstObjectPtr& owner, int index);
+    void openPopup(const scene::Object& selector, OpenPopup::OpenedBy openedBy);
+    void closePopup();
+    void choose(int row);
+    void releaseOnPopup(const Press& press, QPointF at);
+    void pressKey(QKeyEvent* event);
     void pressEscape();
     void pressScrollKey(int key);
+    void moveInPopup(int rows);
     void dragThumb(const scene::Object& container, double pointerY);
-    void pageToward(const scene::Object& container, double canvasY);
+    void repeatTrackPage();
     void scrollBy(const scene::Object& container, double delta);
-    void scrollTo(const ListView& list, double offset);
+    void hoverAt(QPointF widgetPoint);
+    void forgetWhatLeftTheScene();
     [[nodiscard]] std::optional<PopupLayout> popupLayout() const;
-    [[nodiscard]] scene::ConstObjectPtr popupOwner() const;
-    [[nodiscard]] const scene::Object* topmostPanel() const;
+    [[nodiscard]] Highlights highlights(const SceneGeometry& geometry) const;
     [[nodiscard]] QPointF canvasOrigin() const;
-    void paintLetterbox(QPainter& painter, const SceneGeometry& geometry) const;
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
     ListScrolls scrolls_;
     PaintCaches caches_;
-    scene::WeakConstObjectPtr popup_;
+    OpenPopup popup_;
     std::optional<Press> press_;
+    QTimer trackRepeat_;
+    scene::WeakConstObjectPtr hovered_;
+    int hoveredRow_ = -1;
+    KeyboardFocus focus_;
 };
 
 }  // namespace quellarion::host

@@ -25,9 +25,20 @@ inline const QColor kPopupDivider{0xE3, 0xE7, 0xEC};
 inline const QColor kScrollTrack{0xC4, 0xCD, 0xD8, 160};
 inline const QColor kScrollThumb{0x5E, 0x6D, 0x80, 220};
 
+inline const QColor kFocusRing{0xE0, 0x8A, 0x00};
+
 inline constexpr double kCorner = 18.0;
+// A control under the pointer takes this share of its text's colour; a pressed one this much black.
+inline constexpr double kHoverTint = 0.14;
+inline constexpr double kPressedShade = 0.22;
+// The keyboard's ring: its width and its distance outside the focused control, canvas units.
+inline constexpr double kFocusRingWidth = 6.0;
+inline constexpr double kFocusRingGap = 8.0;
 inline constexpr double kSelectorFontSize = 40.0;
-// Text that does not fit its box is set smaller, down to this share of its size.
+// Text too tall for its box is set smaller, down to this share of its size.
 inline constexpr double kSmallestFontShare = 0.6;
+// Text too wide for its box is set smaller down to this size, and then elided: the smallest share
+// of the smallest text the layout sets, a card's field lines (37.6 units on some cards).
+inline constexpr double kSmallestFontSize = 22.5;
 
 }  // namespace quellarion::host::style

@@ -66,6 +66,14 @@ std::unique_ptr<QTextLayout> layoutIn(const QString& text, const QFont& font, co
     return layout;
 }
 
+double widestLine(const QTextLayout& layout) {
+    double widest = 0.0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        widest = std::max(widest, layout.lineAt(i).naturalTextWidth());
+    }
+    return widest;
+}
+
 void mix(std::size_t& hash, std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); }
 
 std::size_t hashOf(std::string_view text, const TextStyle& style, const QSizeF& box, Qt::LayoutDirection direction) {
@@ -105,18 +113,31 @@ TextLayouts::SetText& TextLayouts::find(std::string_view text, const TextStyle& 
     return set;
 }
 
-// The largest share of the size, down to the smallest, at which the whole text fits the box;
-// then the lines drawText would draw, which stop at the first one that reaches the box's bottom.
+// The largest share of the size at which the whole text fits the box: a text too tall steps down
+// to the smallest share, a text too wide down to the smallest size any text is set at, where
+// one still too wide for one line is elided. Then the lines drawText would draw, which stop at the first that reaches the box's bottom.
 void TextLayouts::layOut(SetText& set, const QPainter& painter) {
-    const QString text = preparedText(set.text);
+    QString text = preparedText(set.text);
     const QRectF box(QPointF(0.0, 0.0), set.box);
+    const double base = set.style.size;
+    const double smallest = std::min(base, style::kSmallestFontSize);
     double height = 0.0;
-    for (double share = 1.0; share > style::kSmallestFontShare; share -= 0.1) {
-        set.layout = layoutIn(text, fontOf(set.style.size * share, set.style.bold), painter, set.style.flags,
-                              box.width(), height);
-        if (height <= box.height()) {
+    double size = base;
+    for (double share = 1.0;;) {
+        set.layout = layoutIn(text, fontOf(size, set.style.bold), painter, set.style.flags, box.width(), height);
+        const bool tooWide = widestLine(*set.layout) > box.width();
+        const bool shorterHelps = height > box.height() && share - 0.1 > style::kSmallestFontShare;
+        const bool narrowerHelps = tooWide && size > smallest;
+        if (!shorterHelps && !narrowerHelps) {
             break;
         }
+        share -= 0.1;
+        size = shorterHelps ? base * share : std::max(base * share, smallest);
+    }
+    if (set.layout->lineCount() == 1 && widestLine(*set.layout) > box.width()) {
+        const QFont font = fontOf(size, set.style.bold);
+        text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
+        set.layout = layoutIn(text, font, painter, set.style.flags, box.width(), height);
     }
     const QTextLayout& layout = *set.layout;
     set.drawnLines = 0;
@@ -160,6 +181,10 @@ void TextLayouts::draw(QPainter& painter, const QRectF& box, std::string_view te
     if (set.clipped) {
         painter.restore();
     }
+}
+
+double TextLayouts::widthOf(std::string_view text, double size, bool bold) {
+    return QFontMetricsF(fontOf(size, bold)).horizontalAdvance(preparedText(text));
 }
 
 void TextLayouts::endFrame() {

@@ -31,6 +31,8 @@ public:
     // Sets `text` in `box`; an empty text or box draws nothing.
     void draw(QPainter& painter, const QRectF& box, std::string_view text, const TextStyle& style,
               const QColor& colour);
+    // The width `text` takes on one line at this size, as draw sets it before any shrinking.
+    [[nodiscard]] static double widthOf(std::string_view text, double size, bool bold);
     // Drops every layout that was not drawn since the last call.
     void endFrame();
 

@@ -3,12 +3,14 @@
 #include "app/layout.h"
 #include "fixtures/recording_platform.h"
 #include "host/scene_geometry.h"
+#include "host/style.h"
 #include "sample_tables.h"
 #include "scene/errors.h"
 #include "scene/lookup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +190,28 @@ TEST(Layout, CardTemplatesShowACaptionPerLabelWithinTheirCell) {
             EXPECT_LE(at.y + size.y, c.cellHeight) << child->name() << " falls below the card";
         }
     }
+}
+
+// The host sets a text too wide for its box no smaller than it sets the smallest text of the
+// layout when that is too tall.
+TEST(Layout, TheSmallestFontSizeIsTheSmallestShareOfTheSmallestText) {
+    Layout layout;
+    std::vector<const scene::Object*> pieces;
+    for (const auto& root : layout.scene.roots()) {
+        pieces.push_back(root.get());
+    }
+    for (const ScreenFields& screen : screens()) {
+        for (const RefField field : screen.templates) {
+            pieces.push_back(&layout[field]);
+        }
+    }
+    double smallest = 1e9;
+    for (const scene::Object* piece : pieces) {
+        for (const scene::TextLabel* label : scene::labelsUnder(*piece)) {
+            smallest = std::min(smallest, static_cast<double>(label->fontSize));
+        }
+    }
+    EXPECT_NEAR(host::style::kSmallestFontSize, host::style::kSmallestFontShare * smallest, 0.5);
 }
 
 TEST(Layout, GridsKeepTheCellHeightsOfTheBuildersThatSetNone) {

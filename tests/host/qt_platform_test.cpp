@@ -98,19 +98,23 @@ bool generatedHere(const char* name) {
     }
 }
 
+// A culture orders texts by letter even where its locale is not generated here, and the C/POSIX
+// culture, which has no collation of its own, by the root collation rather than by code units.
 TEST(QtPlatform, OrdersTextsByTheCultureEvenWhereItsLocaleIsNotGenerated) {
     // Minimal installs generate no German locale, so the standard library could not collate it.
-    const bool standardLibraryHasIt = generatedHere("de_DE.UTF-8");
-    const CurrentCulture german("de_DE");
-    QtPlatform platform;
-    // In code units "B" sorts before "a", and "é" after "f"; the culture puts them by letter.
-    EXPECT_LT(platform.compareText("a", "B"), 0);
-    EXPECT_LT(platform.compareText("e", "\u00e9"), 0);
-    EXPECT_LT(platform.compareText("\u00e9", "f"), 0);
-    EXPECT_LT(platform.compareText("-", "Biotech"), 0);
-    EXPECT_GT(platform.compareText("Biotech", "-"), 0);
-    EXPECT_NE(platform.compareText("a", "A"), 0) << "letter case is significant";
-    RecordProperty("de_DE.UTF-8 generated here", standardLibraryHasIt ? "yes" : "no");
+    RecordProperty("de_DE.UTF-8 generated here", generatedHere("de_DE.UTF-8") ? "yes" : "no");
+    for (const char* culture : {"de_DE", "C"}) {
+        SCOPED_TRACE(culture);
+        const CurrentCulture current(culture);
+        QtPlatform platform;
+        // In code units "B" sorts before "a", and "é" after "f"; the culture puts them by letter.
+        EXPECT_LT(platform.compareText("a", "B"), 0);
+        EXPECT_LT(platform.compareText("e", "\u00e9"), 0);
+        EXPECT_LT(platform.compareText("\u00e9", "f"), 0);
+        EXPECT_LT(platform.compareText("-", "Biotech"), 0);
+        EXPECT_GT(platform.compareText("Biotech", "-"), 0);
+        EXPECT_NE(platform.compareText("a", "A"), 0) << "letter case is significant";
+    }
 }
 
 TEST(QtPlatform, TheTypeOptionsOfTheStoredTableAreTheSameUnderEveryCulture) {

@@ -66,12 +66,9 @@ TEST(TextLayouts, SetTextsExactlyAsDrawTextSetsThem) {
         {"wrapped from the top", special, {32.0, 400.0, 936.0, 160.0}, {38.0, false, kWrapTop}},
         {"shrunk to fit", special, {32.0, 400.0, 700.0, 90.0}, {38.0, false, kWrapLeft}},
         {"too long even when shrunk", special + special + special, {32.0, 400.0, 500.0, 60.0}, {38.0, false, kWrapLeft}},
-        {"one word wider than its box", "Supercalifragilisticexpialidocious", {32.0, 60.0, 200.0, 60.0},
-         {40.0, false, kWrapLeft}},
         {"centred on a button", "Close", {800.0, 50.0, 240.0, 100.0}, {44.0, true, kCentred}},
         {"centred over two lines", "Medicinal and hybrid items", {100.0, 600.0, 300.0, 200.0}, {44.0, true, kCentred}},
-        {"a selector's one line", "Advanced melee weapons of every kind", {68.0, 190.0, 300.0, 110.0},
-         {40.0, false, kOneLine}},
+        {"a selector's one line", "Advanced melee", {68.0, 190.0, 372.0, 110.0}, {40.0, false, kOneLine}},
         {"line feeds, returns and tabs", "Rules:\nfirst\ttab\r\nsecond", {32.0, 700.0, 936.0, 300.0},
          {38.0, false, kWrapTop}},
         {"a text wider than any glyph run", "a & b - c", {32.0, 900.0, 936.0, 44.0}, {38.0, false, kWrapLeft}},
@@ -85,6 +82,45 @@ TEST(TextLayouts, SetTextsExactlyAsDrawTextSetsThem) {
         const QImage actual = painted([&](QPainter& painter) {
             layouts.draw(painter, setting.box, setting.text, setting.style, style::kText);
         });
+        EXPECT_TRUE(actual == expected);
+    }
+}
+
+// A text too wide for its box is set smaller, never below the smallest size any text is set at,
+// and past that it ends in "…" rather than in half a glyph.
+TEST(TextLayouts, ATextTooWideIsSetSmallerThenElided) {
+    const QRectF selectorText(68.0, 190.0, 372.0, 110.0);
+    const struct {
+        const char* name;
+        std::string text;
+        QRectF box;
+        TextStyle style;
+        double expectedSize;
+        bool elided;
+    } cases[] = {
+        {"fits a little smaller", "Weapon accessories", selectorText, {40.0, false, kOneLine}, 36.0, false},
+        {"fits much smaller", "Computer countermeasures", selectorText, {40.0, false, kOneLine}, 24.0, false},
+        {"elided at the smallest size", "Computer countermeasures and modules", selectorText,
+         {40.0, false, kOneLine}, style::kSmallestFontSize, true},
+        {"one word wider than its wrapping box", "Supercalifragilisticexpialidocious", {32.0, 60.0, 300.0, 60.0},
+         {40.0, false, kWrapLeft}, style::kSmallestFontSize, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font;
+        font.setPixelSize(static_cast<int>(std::lround(c.expectedSize)));
+        font.setBold(c.style.bold);
+        const QFontMetricsF metrics(font);
+        const QString text = QString::fromStdString(c.text);
+        ASSERT_EQ(metrics.horizontalAdvance(text) > c.box.width(), c.elided);
+        const QString shown = c.elided ? metrics.elidedText(text, Qt::ElideRight, c.box.width()) : text;
+        ASSERT_EQ(shown.endsWith(QChar(0x2026)), c.elided);
+        const QImage expected = painted([&](QPainter& painter) {
+            drawTextDirectly(painter, c.box, shown, {c.expectedSize, c.style.bold, c.style.flags});
+        });
+        TextLayouts layouts;
+        const QImage actual =
+            painted([&](QPainter& painter) { layouts.draw(painter, c.box, c.text, c.style, style::kText); });
         EXPECT_TRUE(actual == expected);
     }
 }
