@@ -1,9 +1,10 @@
 #include "tools/posix_files.h"
 
+#include "tools/temporary_files.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,21 +30,6 @@ const char* kindOf(mode_t mode) {
     return "not a plain file";
 }
 
-// A name beside the target that nobody else is likely to pick: the target's name, eight
-// random letters and ".partial".
-std::filesystem::path temporaryName(const std::filesystem::path& target) {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-    std::string suffix = ".";
-    for (int i = 0; i < 8; ++i) {
-        suffix += kLetters[pick(device)];
-    }
-    std::filesystem::path name = target;
-    name += suffix + ".partial";
-    return name;
-}
-
 // The earlier target's permission bits, or none when there is no regular file there.
 bool earlierPermissions(const std::filesystem::path& target, mode_t& bits) {
     struct stat status {};
@@ -57,8 +43,7 @@ bool earlierPermissions(const std::filesystem::path& target, mode_t& bits) {
 // Makes the rename itself durable. The new file is already in place when this runs, so a
 // failure here cannot be reported as a failed write: the earlier output is gone by then.
 void syncFolder(const std::filesystem::path& target) {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -100,18 +85,12 @@ std::size_t InputFile::read(std::span<char> into) {
     }
 }
 
-ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
-    for (int tries = 0; fd_ < 0 && tries < kNameTries; ++tries) {
-        temporary_ = temporaryName(target_);
-        // O_EXCL: only a name that this call creates is opened; an existing file or link fails.
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) {
-            fail(errno);
-        }
+ReplacementFile::ReplacementFile(std::filesystem::path target, Temporary kind) : target_(std::move(target)) {
+    removeAbandonedTemporaries(target_);
+    if (kind == Temporary::Named || !openUnnamed()) {
+        openNamed();
     }
-    if (fd_ < 0) {
-        fail(EEXIST);
-    }
+    lockAsLive(fd_);
     pending_.reserve(kWriteBlock);
 }
 
@@ -123,6 +102,59 @@ ReplacementFile::~ReplacementFile() {
         ::unlink(temporary_.c_str());
     }
 }
+
+// The system refuses an unnamed file where its kernel or the folder's filesystem has none
+// (EISDIR, EOPNOTSUPP); any other refusal comes again for the named file, which reports it.
+// The unnamed file is given its name through /proc, so without /proc it is not used at all.
+bool ReplacementFile::openUnnamed() {
+    fd_ = ::open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        return false;
+    }
+    struct stat direct {};
+    struct stat viaProc {};
+    if (::fstat(fd_, &direct) == 0 && ::stat(procPath().c_str(), &viaProc) == 0 && direct.st_ino == viaProc.st_ino &&
+        direct.st_dev == viaProc.st_dev) {
+        return true;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    return false;
+}
+
+void ReplacementFile::openNamed() {
+    claimTemporaryName([this](const std::filesystem::path& name) {
+        // O_EXCL: only a name that this call creates is opened; an existing file or link fails.
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd_ < 0 ? errno : 0;
+    });
+}
+
+// The unnamed file, complete, is linked under a temporary name and renamed from there, since a
+// link never replaces an existing name. A run killed between the two leaves that name, which
+// carries its process id, for a later run to remove.
+void ReplacementFile::nameUnnamed() {
+    claimTemporaryName([this](const std::filesystem::path& name) {
+        return ::linkat(AT_FDCWD, procPath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    });
+}
+
+void ReplacementFile::claimTemporaryName(const std::function<int(const std::filesystem::path&)>& claim) {
+    for (int tries = 0; tries < kNameTries; ++tries) {
+        std::filesystem::path name = temporaryNameFor(target_);
+        const int error = claim(name);
+        if (error == 0) {
+            temporary_ = std::move(name);
+            return;
+        }
+        if (error != EEXIST) {
+            fail(error);
+        }
+    }
+    fail(EEXIST);
+}
+
+std::string ReplacementFile::procPath() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 void ReplacementFile::write(std::string_view text) {
     if (pending_.size() + text.size() > kWriteBlock) {
@@ -161,6 +193,9 @@ void ReplacementFile::commit() {
     }
     if (::fsync(fd_) != 0) {
         fail(errno);
+    }
+    if (temporary_.empty()) {
+        nameUnnamed();
     }
     const int closed = ::close(fd_);
     fd_ = -1;

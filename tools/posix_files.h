@@ -3,6 +3,7 @@
 #include "tools/text_lines.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,16 +30,21 @@ private:
     std::size_t size_ = 0;
 };
 
-// The next version of a file, written beside it under a name that this run alone created and
-// moved over it only once complete. Until then the earlier file stays whole; after, readers
-// see the new one whole. No existing name is ever opened for writing, so a link placed
-// beside the target, or at the target, leads nothing astray: the target's place is replaced,
-// never written through. The new file keeps the earlier file's permission bits. Dropped
-// without `commit`, or when `commit` fails, the temporary file is removed. Every failure
-// throws GeneratorError naming the target.
+// The next version of a file, written beside it and moved over it only once complete. Until
+// then the earlier file stays whole; after, readers see the new one whole. Where the system
+// offers it, the file is written unnamed, so a run killed part way leaves nothing in the folder;
+// it gets a name only to be renamed into place. Elsewhere it is written under a name that this
+// run alone created; either name carries the run's process id, and every new ReplacementFile
+// first removes what runs that no longer exist left behind (tools/temporary_files.h). No
+// existing name is ever opened for writing, so a link placed beside the target, or at the
+// target, leads nothing astray: the target's place is replaced, never written through. The new
+// file keeps the earlier file's permission bits. Dropped without `commit`, or when `commit`
+// fails, the temporary file is removed. Every failure throws GeneratorError naming the target.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(std::filesystem::path target);
+    enum class Temporary { UnnamedWhereOffered, Named };
+
+    explicit ReplacementFile(std::filesystem::path target, Temporary kind = Temporary::UnnamedWhereOffered);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -48,12 +54,19 @@ public:
     void commit();
 
 private:
+    bool openUnnamed();
+    void openNamed();
+    void nameUnnamed();
+    // Draws temporary names until `claim` takes one; it returns 0 or the errno of its failure,
+    // and a failure other than EEXIST (the name is taken) ends the run.
+    void claimTemporaryName(const std::function<int(const std::filesystem::path&)>& claim);
+    std::string procPath() const;
     void flush();
     void writeOut(std::string_view text);
     [[noreturn]] void fail(int error) const;
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    std::filesystem::path temporary_;  // the file's name beside the target, once it has one
     int fd_ = -1;
     std::string pending_;
 };

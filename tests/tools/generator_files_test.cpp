@@ -1,6 +1,4 @@
-#include "recording_platform.h"
-#include "tools/generador_arrays.h"
-#include "tools/text_lines.h"
+#include "generator_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,8 +20,6 @@
 namespace quellarion::tools {
 namespace {
 
-namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
 using testing::HasSubstr;
 
 // Sanitizers hold freed memory back, so resident memory tells nothing under them.
@@ -42,34 +38,12 @@ constexpr bool kMemoryIsMeasurable = true;
 // What a run may hold whatever its input: its read and write blocks, the rows, the allocator's slack.
 constexpr long kFixedMemory = 4L * 1024 * 1024;
 
-constexpr std::string_view kEarlier = "earlier table\n";
-constexpr fs::perms kEarlierPermissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-constexpr std::string_view kVictim = "not the generator's\n";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeFile(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
-
 // An export of `count` records at the top level, each with a name of `nameLength` letters.
 std::string exportOf(int count, std::size_t nameLength = 8) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         text += "\"" + std::string(nameLength, 'n') + std::to_string(i) + "\": {\n";
         text += "    \"level\": \"" + std::to_string(i % 20 + 1) + "\",\n},\n";
-    }
-    return text;
-}
-
-// The table that the conversion makes of `bytes`, as the file should hold it.
-std::string tableOf(const std::string& bytes) {
-    std::string text;
-    for (const std::string& line : convertExport(splitLines(bytes), [](std::string_view) {})) {
-        text += line + '\n';
     }
     return text;
 }
@@ -96,42 +70,6 @@ std::optional<long> peakGrowth(const std::function<void()>& run) {
     }
     return statusField("VmHWM:") - before;
 }
-
-// The component on a data folder of its own, holding an earlier output and a file that no
-// run may touch.
-class GeneratorFiles : public testing::Test {
-protected:
-    fs::path folder = fs::temp_directory_path() / ("quellarion-tablegen-" + std::to_string(::getpid()));
-    fixtures::RecordingPlatform platform{folder};
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        writeFile(folder / kOutputName, kEarlier);
-        fs::permissions(folder / kOutputName, kEarlierPermissions);
-        writeFile(folder / "victim", kVictim);
-        ::alarm(120);  // a run that blocks ends the test program rather than hanging it
-    }
-    void TearDown() override {
-        ::alarm(0);
-        fs::remove_all(folder);
-    }
-
-    void write(std::string_view name, const std::string& text) const { writeFile(folder / name, text); }
-    std::string read(std::string_view name) const { return readFile(folder / name); }
-
-    // The temporary files that runs left behind.
-    Lines strays() const {
-        Lines found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(std::string(kOutputName) + ".") && !entry.is_symlink()) {
-                found.push_back(name);
-            }
-        }
-        return found;
-    }
-};
 
 TEST_F(GeneratorFiles, ReadsTheExportAndWritesTheTableSourceBesideIt) {
     fs::remove(folder / kOutputName);
