@@ -14,7 +14,7 @@ namespace {
 std::vector<const TableEntry*> weaponTables() {
     std::vector<const TableEntry*> tables;
     for (const TableEntry& entry : tableRegistry()) {
-        if (entry.builder == "cargarTablasWeapon") {
+        if (entry.builder == TableBuilder::Weapon) {
             tables.push_back(&entry);
         }
     }

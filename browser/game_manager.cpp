@@ -32,7 +32,7 @@ void fillLevelSelector(const ScreenDescription& screen, const scene::Ref& panel,
 
 GameManager::GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableOverrides tables)
     : scene_(scene), platform_(platform), overrides_(std::move(tables)) {
-    tables_.expectRegistryTables(overrides_);
+    tables_.expectTables(catalogue::tableRegistry(), overrides_);
 }
 
 std::span<const ScreenDescription* const> GameManager::screens() {

@@ -4,6 +4,7 @@
 #include "browser/screen_description.h"
 #include "browser/table_fields.h"
 #include "catalogue/item_table.h"
+#include "catalogue/registry.h"
 #include "scene/platform.h"
 #include "scene/ref.h"
 #include "scene/scene.h"
@@ -190,7 +191,7 @@ private:
     // The level test on the screen's level selector, looked up afresh.
     [[nodiscard]] bool levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const;
     // Stores a fresh table, in registry order, into each field that this table builder fills.
-    void storeTablesOf(std::string_view builder);
+    void storeTablesOf(catalogue::TableBuilder builder);
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
