@@ -1,5 +1,5 @@
 // The controller's costs on the miniature fixture scene, in one run:
-//   build/test/bench/quellarion_browser_bench
+//   build/release/bench/quellarion_browser_bench
 // The select's x_floor counter is its time as a multiple of its floor's; the product's
 // figure for the select is measured on the real layout (quellarion_host_paint_bench).
 

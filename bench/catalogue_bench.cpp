@@ -1,5 +1,5 @@
 // Building the weapons screen's 13 tables (1,294 rows) against its floor, in one run:
-//   build/test/bench/quellarion_catalogue_bench
+//   build/release/bench/quellarion_catalogue_bench
 // The x_floor counter is the figure; target 1.5 at most.
 
 #include "against_floor.h"

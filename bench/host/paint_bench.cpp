@@ -4,7 +4,7 @@
 // its time as a multiple of the floor's: the change against writing the cards' label texts
 // plus copying one frame of the size the view paints, the select against writing the texts,
 // the paint against a blit. One run gives every figure:
-//   QT_QPA_PLATFORM=offscreen build/test/bench/host/quellarion_host_paint_bench
+//   QT_QPA_PLATFORM=offscreen build/release/bench/host/quellarion_host_paint_bench
 
 #include "against_floor.h"
 #include "allocation_count.h"

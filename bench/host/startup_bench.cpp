@@ -3,7 +3,7 @@
 // the cold one (the platform plugin and the fonts load then) and is reported apart, as the
 // first_start_ms counter; the benchmark's time is that of the warm starts after it, however
 // often it is repeated. One run:
-//   QT_QPA_PLATFORM=offscreen build/test/bench/host/quellarion_host_startup_bench
+//   QT_QPA_PLATFORM=offscreen build/release/bench/host/quellarion_host_startup_bench
 
 #include "app/layout.h"
 #include "browser/game_manager.h"
