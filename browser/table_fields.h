@@ -57,8 +57,8 @@ public:
     [[nodiscard]] TableField* find(std::string_view name) const;
 
     // Every table of the registry has a field and every field a table; every override names
-    // one of them. Raises std::logic_error naming the first one that does not, so that a
-    // misspelt name stops the controller as it is made.
+    // one of them. Otherwise raises std::logic_error naming each name without its match (a
+    // misspelt one leaves one on each side), so that a typo stops the controller as it is made.
     void expectTables(std::span<const catalogue::TableEntry> registry, const TableOverrides& overrides) const;
 
 private:
