@@ -3,6 +3,7 @@
 #include "scene/errors.h"
 #include "scene/lookup.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quellarion::browser {
@@ -29,14 +30,16 @@ void writeLabel(scene::TextLabel& label, const LabelWrite& write, const catalogu
 
 }  // namespace
 
-// All 300 names are looked up whatever the list holds; one walk of the scene finds them
-// all, as 300 separate lookups would, since marking one name's object hides no other name.
+// All 300 names are looked up whatever the list holds, and so are the further numbers of a
+// list longer than that, which would otherwise stay. One walk of the scene finds them all,
+// as separate lookups would, since marking one name's object hides no other name.
 void CardList::clear() const {
-    for (scene::Object* card : scene_.findNumbered(prefix_, kClearedNames)) {
+    for (scene::Object* card : scene_.findNumbered(prefix_, std::max(kClearedNames, numbered_))) {
         if (card != nullptr) {
             scene_.destroy(*card);
         }
     }
+    numbered_ = 0;
 }
 
 void CardList::build(const scene::Ref& cardTemplate, const CardRules& rules, const TableField& aux,
@@ -58,6 +61,8 @@ void CardList::build(const scene::Ref& cardTemplate, const CardRules& rules, con
         if (!passes(row)) {
             continue;
         }
+        // Counted before the card is made: a card that stops half-written still bears its number.
+        numbered_ = std::max(numbered_, cards + 1);
         makeCard(cardTemplate, rules, row, cards);
         ++cards;
     }

@@ -18,19 +18,22 @@
 
 namespace quellarion::browser {
 
-// Cards are found again by prefix + number, for numbers 0 to 299.
+// Cards are found again by prefix + number, for numbers 0 to 299 at least.
 inline constexpr int kClearedNames = 300;
 
 using RowFilter = std::function<bool(const catalogue::ItemRow&)>;
 
-// One screen's list: its container and its card prefix. Every stop it raises names the
-// screen and the reference, template or table that is missing.
+// One screen's list: its container, its card prefix, and how many card numbers its builds
+// have given out since its last clear, which the screen keeps. Every stop it raises names
+// the screen and the reference, template or table that is missing.
 class CardList {
 public:
-    CardList(scene::Scene& scene, std::string_view screen, const scene::Ref& container, std::string_view prefix)
-        : scene_(scene), screen_(screen), container_(container), prefix_(prefix) {}
+    CardList(scene::Scene& scene, std::string_view screen, const scene::Ref& container, std::string_view prefix,
+             int& numbered)
+        : scene_(scene), screen_(screen), container_(container), prefix_(prefix), numbered_(numbered) {}
 
-    // Destroys the shown objects named prefix + 0 to prefix + 299; missing names are skipped.
+    // Destroys the shown objects named prefix + 0 to prefix + 299, and prefix + every further
+    // number a build gave out; missing names are skipped.
     void clear() const;
 
     // Sets the cell height (if the rules say so), makes one card of the template per passing
@@ -49,6 +52,7 @@ private:
     std::string_view screen_;
     const scene::Ref& container_;
     std::string_view prefix_;
+    int& numbered_;
     // One card's labels, kept from card to card so that a build allocates the list once.
     mutable std::vector<scene::TextLabel*> labels_;
 };

@@ -32,7 +32,7 @@ void fillLevelSelector(const ScreenDescription& screen, const scene::Ref& panel,
 
 GameManager::GameManager(scene::Scene& scene, scene::PlatformServices& platform, TableOverrides tables)
     : scene_(scene), platform_(platform), overrides_(std::move(tables)) {
-    tables_.expectRegistryTables(overrides_);
+    tables_.expectTables(catalogue::tableRegistry(), overrides_);
 }
 
 std::span<const ScreenDescription* const> GameManager::screens() {
@@ -119,14 +119,15 @@ void GameManager::select(const ScreenDescription& screen, void (GameManager::*cl
     (this->*category.builder)(this->*category.table);
 }
 
-void GameManager::clearCards(const ScreenDescription& screen) const {
-    CardList(scene_, screen.title, this->*screen.container, screen.prefix).clear();
+CardList GameManager::cardList(const ScreenDescription& screen) {
+    return {scene_, screen.title, this->*screen.container, screen.prefix, cardsNumbered_[screen.prefix]};
 }
 
+void GameManager::clearCards(const ScreenDescription& screen) { cardList(screen).clear(); }
+
 void GameManager::buildCards(const ScreenDescription& screen, const CardRules& rules, const TableField& aux,
-                             const RowFilter& passes) const {
-    CardList(scene_, screen.title, this->*screen.container, screen.prefix)
-        .build(this->*rules.card.field, rules, aux, passes);
+                             const RowFilter& passes) {
+    cardList(screen).build(this->*rules.card.field, rules, aux, passes);
 }
 
 bool GameManager::levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const {

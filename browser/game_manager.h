@@ -4,10 +4,13 @@
 #include "browser/screen_description.h"
 #include "browser/table_fields.h"
 #include "catalogue/item_table.h"
+#include "catalogue/registry.h"
 #include "scene/platform.h"
 #include "scene/ref.h"
 #include "scene/scene.h"
 
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -184,18 +187,21 @@ private:
     // Looks up the panel's selectors, clears the screen, then builds what the category
     // selector's index maps to; the heading and an index without a mapping build nothing.
     void select(const ScreenDescription& screen, void (GameManager::*clear)());
-    void clearCards(const ScreenDescription& screen) const;
+    [[nodiscard]] CardList cardList(const ScreenDescription& screen);
+    void clearCards(const ScreenDescription& screen);
     void buildCards(const ScreenDescription& screen, const CardRules& rules, const TableField& aux,
-                    const RowFilter& passes) const;
+                    const RowFilter& passes);
     // The level test on the screen's level selector, looked up afresh.
     [[nodiscard]] bool levelPasses(const ScreenDescription& screen, std::string_view cell, LevelForm form) const;
     // Stores a fresh table, in registry order, into each field that this table builder fills.
-    void storeTablesOf(std::string_view builder);
+    void storeTablesOf(catalogue::TableBuilder builder);
 
     scene::Scene& scene_;
     scene::PlatformServices& platform_;
     TableOverrides overrides_;
     TableFields tables_;
+    // Per card prefix, how many card numbers the screen's builds gave out since its last clear.
+    std::map<std::string_view, int, std::less<>> cardsNumbered_;
 
     // Table fields, in declaration order.
     TableField advMeleeWeapons{tables_, "advMeleeWeapons"};

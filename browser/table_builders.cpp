@@ -17,7 +17,7 @@ catalogue::ItemTable freshTable(const catalogue::TableEntry& entry, const TableO
 }  // namespace
 
 // Builds each table into a local first, so that no field ever holds a partly built one.
-void GameManager::storeTablesOf(std::string_view builder) {
+void GameManager::storeTablesOf(catalogue::TableBuilder builder) {
     for (const catalogue::TableEntry& entry : catalogue::tableRegistry()) {
         if (entry.builder == builder) {
             catalogue::ItemTable fresh = freshTable(entry, overrides_);
@@ -26,16 +26,16 @@ void GameManager::storeTablesOf(std::string_view builder) {
     }
 }
 
-void GameManager::cargarTablasWeapon() { storeTablesOf("cargarTablasWeapon"); }
-void GameManager::cargarTablasArmor() { storeTablesOf("cargarTablasArmor"); }
-void GameManager::cargarTablasComputer() { storeTablesOf("cargarTablasComputer"); }
-void GameManager::cargarTablasVarios() { storeTablesOf("cargarTablasVarios"); }
-void GameManager::cargarTablasMagic() { storeTablesOf("cargarTablasMagic"); }
-void GameManager::cargarTablasTecno() { storeTablesOf("cargarTablasTecno"); }
-void GameManager::cargarTablasMedical() { storeTablesOf("cargarTablasMedical"); }
+void GameManager::cargarTablasWeapon() { storeTablesOf(catalogue::TableBuilder::Weapon); }
+void GameManager::cargarTablasArmor() { storeTablesOf(catalogue::TableBuilder::Armor); }
+void GameManager::cargarTablasComputer() { storeTablesOf(catalogue::TableBuilder::Computer); }
+void GameManager::cargarTablasVarios() { storeTablesOf(catalogue::TableBuilder::Varios); }
+void GameManager::cargarTablasMagic() { storeTablesOf(catalogue::TableBuilder::Magic); }
+void GameManager::cargarTablasTecno() { storeTablesOf(catalogue::TableBuilder::Tecno); }
+void GameManager::cargarTablasMedical() { storeTablesOf(catalogue::TableBuilder::Medical); }
 
 void GameManager::cargarTablasAumentos() {
-    storeTablesOf("cargarTablasAumentos");
+    storeTablesOf(catalogue::TableBuilder::Aumentos);
     cargarTipos();
 }
 

@@ -1,7 +1,6 @@
 #include "browser/table_fields.h"
 
-#include "catalogue/registry.h"
-
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,20 +17,42 @@ TableField* TableFields::find(std::string_view name) const {
     return nullptr;
 }
 
-void TableFields::expectRegistryTables(const TableOverrides& overrides) const {
-    for (const catalogue::TableEntry& entry : catalogue::tableRegistry()) {
+namespace {
+
+bool holds(std::span<const catalogue::TableEntry> registry, std::string_view field) {
+    return std::any_of(registry.begin(), registry.end(),
+                       [field](const catalogue::TableEntry& entry) { return entry.field == field; });
+}
+
+std::string listed(const std::string& names) { return names.empty() ? " none" : names; }
+
+}  // namespace
+
+// A name misspelt on one side leaves a name without its match on both, so the message
+// gives every unmatched name of each side.
+void TableFields::expectTables(std::span<const catalogue::TableEntry> registry,
+                               const TableOverrides& overrides) const {
+    std::string entriesWithoutField;
+    for (const catalogue::TableEntry& entry : registry) {
         if (find(entry.field) == nullptr) {
-            throw std::logic_error("the catalogue table " + std::string(entry.field) + " has no field to be stored in");
+            entriesWithoutField.append(" ").append(entry.field);
         }
     }
+    std::string fieldsWithoutEntry;
     for (const TableField* field : fields_) {
-        if (catalogue::findTable(field->name()) == nullptr) {
-            throw std::logic_error("the table field " + std::string(field->name()) + " names no catalogue table");
+        if (!holds(registry, field->name())) {
+            fieldsWithoutEntry.append(" ").append(field->name());
         }
+    }
+    if (!entriesWithoutField.empty() || !fieldsWithoutEntry.empty()) {
+        throw std::logic_error("the catalogue registry and the table fields name different tables; entries without a "
+                               "field:" + listed(entriesWithoutField) +
+                               "; fields without an entry:" + listed(fieldsWithoutEntry));
     }
     for (const auto& [name, table] : overrides) {
-        if (catalogue::findTable(name) == nullptr) {
-            throw std::logic_error("a table is handed in for " + name + ", which names no catalogue table");
+        if (!holds(registry, name)) {
+            throw std::logic_error("a table is handed in for " + name +
+                                   ", which has no entry in the catalogue registry");
         }
     }
 }

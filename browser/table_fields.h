@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/item_table.h"
+#include "catalogue/registry.h"
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,8 +57,9 @@ public:
     [[nodiscard]] TableField* find(std::string_view name) const;
 
     // Every table of the registry has a field and every field a table; every override names
-    // one of them. Raises std::logic_error naming the first one that does not.
-    void expectRegistryTables(const TableOverrides& overrides) const;
+    // one of them. Otherwise raises std::logic_error naming each name without its match (a
+    // misspelt one leaves one on each side), so that a typo stops the controller as it is made.
+    void expectTables(std::span<const catalogue::TableEntry> registry, const TableOverrides& overrides) const;
 
 private:
     friend class TableField;

@@ -13,8 +13,7 @@
 
 namespace quellarion::hostbench {
 
-BenchApp::BenchApp(browser::TableOverrides tables)
-    : manager(scene, platform, std::move(tables)), view(scene, platform) {
+BenchApp::BenchApp() : manager(scene, platform), view(scene, platform) {
     app::buildAndStart(scene, manager);
     view.resize(540, 960);
     view.show();

@@ -3,7 +3,6 @@
 #include "browser/game_manager.h"
 #include "fixtures/recording_platform.h"
 #include "host/scene_view.h"
-#include "sample_tables.h"
 #include "scene/scene.h"
 
 #include <cstddef>
@@ -11,10 +10,10 @@
 
 namespace quellarion::hostbench {
 
-// The real layout and controller behind an offscreen window, with sample tables of the
-// catalogue's row counts (the literal tables may still be empty while they are filled).
+// The real layout, controller and catalogue tables behind an offscreen window of the
+// default size.
 struct BenchApp {
-    explicit BenchApp(browser::TableOverrides tables = {});
+    BenchApp();
 
     fixtures::RecordingPlatform platform;
     scene::Scene scene;

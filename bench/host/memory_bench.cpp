@@ -1,6 +1,7 @@
 // Resident memory after every screen has been opened with its largest list built (all
 // eight lists at once), and how it moves over 1,000 further open, select and close
-// cycles. Targets: under 60 MB; flat within 1 MB over the cycles.
+// cycles. Targets: under 60 MB; flat within 1 MB over the cycles. One run:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/host/quellarion_host_memory_bench
 
 #include "bench_app.h"
 

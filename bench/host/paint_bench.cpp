@@ -1,9 +1,12 @@
 // From a selector change to the painted frame, with the largest list: 286 weapon cards.
 // Each change clears the 286 cards of the one before, builds 286 new ones, ends the
-// frame and paints it. Target: under one 60 Hz frame, 16 ms. Each part is compared in
-// the same run with its floor: the change with writing the cards' label texts plus copying
-// one canvas-sized frame, the select with writing the texts, the paint with a blit.
+// frame and paints it. Each part runs alternated with its floor, and its x_floor counter is
+// its time as a multiple of the floor's: the change against writing the cards' label texts
+// plus copying one frame of the size the view paints, the select against writing the texts,
+// the paint against a blit. One run gives every figure:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/host/quellarion_host_paint_bench
 
+#include "against_floor.h"
 #include "allocation_count.h"
 #include "bench_app.h"
 #include "catalogue/layouts.h"
@@ -19,7 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,6 @@ namespace quellarion::hostbench {
 namespace {
 
 using browser::GameManager;
-using host::kCanvasHeight;
-using host::kCanvasWidth;
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
@@ -45,82 +46,6 @@ void showLargestList(BenchApp& app) {
     app.deliverAndPaint([&app] { app.selector(&GameManager::canvasWeapons, 0).choose(1); });
 }
 
-// Times each change of the category selector to `category`, the frame painted; `before`, if
-// set, is chosen first in every iteration and not timed. Reports the frame time.
-void timeChangesTo(benchmark::State& state, int category, int before = 0) {
-    BenchApp app;
-    openWeapons(app);
-    scene::Selector& selector = app.selector(&GameManager::canvasWeapons, 0);
-    double totalMs = 0.0;
-    for (auto _ : state) {
-        if (before != 0) {
-            state.PauseTiming();
-            app.deliverAndPaint([&selector, before] { selector.choose(before); });
-            state.ResumeTiming();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        app.deliverAndPaint([&selector, category] { selector.choose(category); });
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double perFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get().children().size());
-    state.counters["ms_per_frame"] = perFrame;
-    state.counters["share_of_16ms"] = perFrame / kFrameBudgetMs;
-}
-
-void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1); }
-BENCHMARK(SelectorChangeToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
-
-// The same change, to the 286 cards from another list: every label shown is then new to the
-// paint and its text is laid out again (choosing the same list again finds the layouts of the
-// texts it shows). The change back to the other list is not timed.
-void SelectorChangeFromAnotherListToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1, 2); }
-BENCHMARK(SelectorChangeFromAnotherListToPaintedFrame286Cards)->Unit(benchmark::kMillisecond);
-
-// The paint alone, over the same list: what a list of 286 cards costs to draw.
-void PaintOfThe286CardList(benchmark::State& state) {
-    BenchApp app;
-    showLargestList(app);
-    for (auto _ : state) {
-        app.view.repaint();
-    }
-}
-BENCHMARK(PaintOfThe286CardList)->Unit(benchmark::kMicrosecond);
-
-// The same list paged halfway down, where the scroll bar's thumb stands mid-track and the
-// window cuts cards at both edges.
-void PaintOfThe286CardListScrolled(benchmark::State& state) {
-    BenchApp app;
-    showLargestList(app);
-    for (int page = 0; page < 140; ++page) {
-        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QApplication::sendEvent(&app.view, &pageDown);
-    }
-    for (auto _ : state) {
-        app.view.repaint();
-    }
-    state.counters["scroll"] = app.view.scrollOffset(app.manager.padreWeapon.get());
-}
-BENCHMARK(PaintOfThe286CardListScrolled)->Unit(benchmark::kMicrosecond);
-
-// Choosing the largest list on the real layout and rows: the clear, 286 new cards and the
-// end of the frame, without the paint. Compare with the floor below, in the same run.
-void SelectLargestListOnTheRealLayout(benchmark::State& state) {
-    BenchApp app;
-    openWeapons(app);
-    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
-    const std::size_t before = allocationsSoFar();
-    for (auto _ : state) {
-        category.choose(1);
-        app.scene.endFrame();
-    }
-    const double perSelect =
-        static_cast<double>(allocationsSoFar() - before) / static_cast<double>(state.iterations());
-    state.counters["allocations_per_card"] =
-        perSelect / static_cast<double>(app.manager.padreWeapon.get().children().size());
-}
-BENCHMARK(SelectLargestListOnTheRealLayout)->Unit(benchmark::kMicrosecond);
-
 // The weapon template's captions and the rows of the largest list, as the cards show them.
 class WeaponLabelTexts {
 public:
@@ -131,7 +56,7 @@ public:
     }
 
     // The 286 x 15 label texts written into new plain strings.
-    [[nodiscard]] std::vector<std::string> write() const {
+    void write() const {
         using catalogue::WeaponRow;
         constexpr std::size_t kShown[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15};
         std::vector<std::string> texts;
@@ -146,7 +71,7 @@ public:
                 .append(" - ")
                 .append(row[WeaponRow::sourcepage]);
         }
-        return texts;
+        benchmark::DoNotOptimize(texts.data());
     }
 
 private:
@@ -154,35 +79,80 @@ private:
     const catalogue::ItemTable& rows_;
 };
 
-// The floor of the select: the same 286 x 15 label texts written into new plain strings.
-void SelectFloorTheSameLabelTexts(benchmark::State& state) {
-    BenchApp app;
-    openWeapons(app);
-    const WeaponLabelTexts texts(app);
-    for (auto _ : state) {
-        const std::vector<std::string> written = texts.write();
-        benchmark::DoNotOptimize(written.data());
-    }
-}
-BENCHMARK(SelectFloorTheSameLabelTexts)->Unit(benchmark::kMicrosecond);
+// One frame of the size the view paints, its size in device pixels (540 x 960 at the default
+// window and a device pixel ratio of 1), copied from one image into another.
+class FrameCopy {
+public:
+    explicit FrameCopy(QWidget& view) : frame_(view.grab().toImage()), copy_(frame_.size(), frame_.format()) {}
 
-// The floor of a selector change to the painted frame: the label texts written as above,
-// plus one frame of the reference canvas (1080 x 1920) copied.
-void SelectorChangeFloorTextsAndOneFrameCopy(benchmark::State& state) {
+    void operator()() {
+        std::copy_n(frame_.constBits(), frame_.sizeInBytes(), copy_.bits());
+        benchmark::DoNotOptimize(copy_.bits());
+    }
+    [[nodiscard]] double pixels() const { return static_cast<double>(frame_.width()) * frame_.height(); }
+
+private:
+    QImage frame_;
+    QImage copy_;
+};
+
+// Times each change of the category selector to `category`, the frame painted, against its
+// floor; `before`, if set, is chosen first in every iteration and not timed.
+void timeChangesTo(benchmark::State& state, int category, int before = 0) {
+    BenchApp app;
+    showLargestList(app);
+    scene::Selector& selector = app.selector(&GameManager::canvasWeapons, 0);
+    const WeaponLabelTexts texts(app);
+    FrameCopy frame(app.view);
+    std::function<void()> chooseBefore;
+    if (before != 0) {
+        chooseBefore = [&app, &selector, before] { app.deliverAndPaint([&selector, before] { selector.choose(before); }); };
+    }
+    const bench::WorkAndFloor mean = bench::timeAgainstFloor(
+        state, [&app, &selector, category] { app.deliverAndPaint([&selector, category] { selector.choose(category); }); },
+        [&texts, &frame] {
+            texts.write();
+            frame();
+        },
+        chooseBefore);
+    state.counters["cards"] = static_cast<double>(app.manager.padreWeapon.get().children().size());
+    state.counters["floor_frame_pixels"] = frame.pixels();
+    state.counters["share_of_16ms"] = mean.work * 1000.0 / kFrameBudgetMs;
+}
+
+void SelectorChangeToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1); }
+BENCHMARK(SelectorChangeToPaintedFrame286Cards)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same change, to the 286 cards from another list: every label shown is then new to the
+// paint and its text is laid out again (choosing the same list again finds the layouts of the
+// texts it shows). The change back to the other list is not timed.
+void SelectorChangeFromAnotherListToPaintedFrame286Cards(benchmark::State& state) { timeChangesTo(state, 1, 2); }
+BENCHMARK(SelectorChangeFromAnotherListToPaintedFrame286Cards)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Choosing the largest list on the real layout and rows: the clear, 286 new cards and the
+// end of the frame, without the paint, against writing the same 286 x 15 label texts into
+// plain strings. Target: 3 x its floor at most.
+void SelectLargestListOnTheRealLayout(benchmark::State& state) {
     BenchApp app;
     openWeapons(app);
+    scene::Selector& category = app.selector(&GameManager::canvasWeapons, 0);
     const WeaponLabelTexts texts(app);
-    QImage frame(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::white);
-    QImage copy(frame.size(), frame.format());
-    for (auto _ : state) {
-        const std::vector<std::string> written = texts.write();
-        std::copy_n(frame.constBits(), frame.sizeInBytes(), copy.bits());
-        benchmark::DoNotOptimize(written.data());
-        benchmark::DoNotOptimize(copy.bits());
+    const auto select = [&app, &category] {
+        category.choose(1);
+        app.scene.endFrame();
+    };
+    bench::timeAgainstFloor(state, select, [&texts] { texts.write(); });
+    // Counted apart from the timing, which the floor's allocations would blur.
+    constexpr int kCounted = 10;
+    const std::size_t before = allocationsSoFar();
+    for (int i = 0; i < kCounted; ++i) {
+        select();
     }
+    const double perSelect = static_cast<double>(allocationsSoFar() - before) / kCounted;
+    state.counters["allocations_per_card"] =
+        perSelect / static_cast<double>(app.manager.padreWeapon.get().children().size());
 }
-BENCHMARK(SelectorChangeFloorTextsAndOneFrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectLargestListOnTheRealLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A window as large as the view whose paint is one blit of a prepared frame: the canvas as
 // the view shows it, scaled to the window.
@@ -203,18 +173,30 @@ private:
     QPixmap frame_;
 };
 
-// The floor of the paint: the frame of the 286-card list blitted into a window of the view's size.
-void BlitOfOnePreparedFrame(benchmark::State& state) {
+// The paint alone of the 286-card list, `pagesDown` pages down, against its floor: the frame
+// of the list blitted into a window of the view's size. Target: 0.3 ms, or 2 x the floor where
+// that is more.
+void timePaint(benchmark::State& state, int pagesDown) {
     BenchApp app;
     showLargestList(app);
     BlitView blit(app.view.grab());
     blit.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        blit.repaint();
+    for (int page = 0; page < pagesDown; ++page) {
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&app.view, &pageDown);
     }
+    QApplication::processEvents();
+    bench::timeAgainstFloor(state, [&app] { app.view.repaint(); }, [&blit] { blit.repaint(); });
+    state.counters["scroll"] = app.view.scrollOffset(app.manager.padreWeapon.get());
 }
-BENCHMARK(BlitOfOnePreparedFrame)->Unit(benchmark::kMicrosecond);
+
+void PaintOfThe286CardList(benchmark::State& state) { timePaint(state, 0); }
+BENCHMARK(PaintOfThe286CardList)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same list paged halfway down, where the scroll bar's thumb stands mid-track and the
+// window cuts cards at both edges.
+void PaintOfThe286CardListScrolled(benchmark::State& state) { timePaint(state, 140); }
+BENCHMARK(PaintOfThe286CardListScrolled)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quellarion::hostbench

@@ -1,7 +1,9 @@
-// Cold start to the first painted frame: the application object, the platform, the
-// scene and its layout, start-up, the window, and its first paint. The first run is the
-// coldest one a process sees (fonts and the platform plugin load then); later runs in
-// the same process show the steady cost.
+// Start to the first painted frame: the application object, the platform, the scene and
+// its layout, start-up, the window, and its first paint. The first start in the process is
+// the cold one (the platform plugin and the fonts load then) and is reported apart, as the
+// first_start_ms counter; the benchmark's time is that of the warm starts after it, however
+// often it is repeated. One run:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/host/quellarion_host_startup_bench
 
 #include "app/layout.h"
 #include "browser/game_manager.h"
@@ -12,6 +14,8 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace quellarion::hostbench {
 namespace {
@@ -31,13 +35,23 @@ void startOnce() {
     view.repaint();
 }
 
-void ColdStartToFirstPaintedFrame(benchmark::State& state) {
+// Timed once, the first time it is asked for, before any warm start.
+double firstStartMs() {
+    static const double ms = [] {
+        const auto start = std::chrono::steady_clock::now();
+        startOnce();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }();
+    return ms;
+}
+
+void StartToFirstPaintedFrame(benchmark::State& state) {
+    state.counters["first_start_ms"] = firstStartMs();
     for (auto _ : state) {
         startOnce();
     }
 }
-BENCHMARK(ColdStartToFirstPaintedFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ColdStartToFirstPaintedFrame)->Name("RepeatedStartToFirstPaintedFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstPaintedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quellarion::hostbench

@@ -1,9 +1,11 @@
+#include "catalogue/layouts.h"
 #include "fixture_scene.h"
 #include "fixture_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,34 @@ TEST(ClearOperation, TriesAll300NamesAndLeavesMarkedCardsUntilTheEndOfTheFrame) 
     EXPECT_EQ(f.cardNames("padreWeapon"), (Texts{"Arma0", "Arma1", "Arma2", "Arma3"}));
     EXPECT_EQ(f.scene.findByName("Arma299"), nullptr);
     EXPECT_EQ(f.scene.findByName("Arma300"), &beyond);
+}
+
+// A list longer than the 300 names a clear always tries loses its further cards too, so
+// however often it is chosen the list holds one card per row, each name once.
+TEST(ClearOperation, ClearsListsOfMoreThan300CardsWhole) {
+    for (const std::size_t rows : {301U, 1000U}) {
+        SCOPED_TRACE(rows);
+        TableOverrides tables = fixtures::fixtureTables();
+        tables["advMeleeWeapons"] = fixtures::fixtureTable("advMeleeWeapons", catalogue::WeaponRow::cells,
+                                                           catalogue::WeaponRow::level, Texts(rows, "1"));
+        FixtureScene f(tables);
+        f.startUp();
+        f.manager->abrirWeapon();
+        for (int choice = 0; choice < 6; ++choice) {
+            f.choose("canvasWeapons", 0, 1);
+            const Texts names = f.cardNames("padreWeapon");
+            ASSERT_EQ(names.size(), rows) << "choice " << choice;
+            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), rows);
+            EXPECT_EQ(names.back(), "Arma" + std::to_string(rows - 1));
+            EXPECT_EQ(f.listHeight("padreWeapon"), static_cast<float>(static_cast<int>(rows) * 1510 - 10));
+        }
+        f.choose("canvasWeapons", 0, 2);
+        EXPECT_EQ(f.cardNames("padreWeapon"), (Texts{"Arma0", "Arma1", "Arma2", "Arma3"})) << "a shorter list after it";
+        f.choose("canvasWeapons", 0, 1);
+        f.manager->cerrarWeapon();
+        f.scene.endFrame();
+        EXPECT_TRUE(f.cards("padreWeapon").empty()) << "closing the screen clears it whole";
+    }
 }
 
 TEST(ClearOperation, AScreenClearsOnlyCardsOfItsOwnPrefixAndChangesNothingWithoutCards) {

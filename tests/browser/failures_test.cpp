@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quellarion::browser {
 namespace {
@@ -169,6 +172,48 @@ TEST(TableOverrides, ATableHandedInUnderANameNoTableHasIsRefused) {
     TableOverrides tables = fixtures::fixtureTables();
     tables["lightArmour"] = tables.at("lightArmor");
     EXPECT_THROW(GameManager(scene, platform, tables), std::logic_error);
+}
+
+// A table's name written wrong in the registry, in a field or in a table handed in stops the
+// controller as it is made, with a message naming what was misspelt.
+TEST(TableNames, AMisspeltNameIsRefusedByName) {
+    struct Case {
+        std::vector<std::string_view> registry;
+        std::vector<std::string_view> fields;
+        std::string handedIn;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"lightArmour", "heavyArmor"},
+         {"lightArmor", "heavyArmor"},
+         "",
+         "entries without a field: lightArmour; fields without an entry: lightArmor"},
+        {{"lightArmor", "heavyArmor"},
+         {"lightArmor", "heavyArmour"},
+         "",
+         "entries without a field: heavyArmor; fields without an entry: heavyArmour"},
+        {{"lightArmor", "heavyArmor", "augmentations"}, {"lightArmor", "heavyArmor"}, "",
+         "entries without a field: augmentations; fields without an entry: none"},
+        {{"lightArmor", "heavyArmor"}, {"lightArmor", "heavyArmor"}, "lightArmour", "handed in for lightArmour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::vector<catalogue::TableEntry> registry;
+        for (const std::string_view name : c.registry) {
+            registry.push_back({name, "ArmorRow", 14, 82, catalogue::TableBuilder::Armor, nullptr});
+        }
+        TableFields tables;
+        std::vector<std::unique_ptr<TableField>> fields;
+        for (const std::string_view name : c.fields) {
+            fields.push_back(std::make_unique<TableField>(tables, name));
+        }
+        TableOverrides overrides;
+        if (!c.handedIn.empty()) {
+            overrides[c.handedIn] = {};
+        }
+        EXPECT_THAT([&] { tables.expectTables(registry, overrides); },
+                    testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(c.named)));
+    }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ const ListCase kLists[] = {
 // in a column of their own.
 Names storedNamesAt(const catalogue::TableEntry& entry, int level) {
     const std::size_t levelColumn =
-        entry.layout == "FusionRow" ? catalogue::FusionRow::level : catalogue::WeaponRow::level;
+        entry.layout == catalogue::FusionRow::layoutName ? catalogue::FusionRow::level : catalogue::WeaponRow::level;
     return fixtures::namesAt(entry.build(), levelColumn, level);
 }
 

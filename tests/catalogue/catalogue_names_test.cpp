@@ -26,7 +26,7 @@ std::map<std::string, std::vector<std::string>> namesByTable(const std::set<std:
     return where;
 }
 
-std::set<std::string> fieldsOf(std::string_view builder) {
+std::set<std::string> fieldsOf(TableBuilder builder) {
     std::set<std::string> fields;
     for (const TableEntry& entry : tableRegistry()) {
         if (entry.builder == builder) {
@@ -50,13 +50,13 @@ TEST(CatalogueNames, NoTableHoldsANameTwice) {
 }
 
 TEST(CatalogueNames, TheWeaponTablesAndTheFusionsShareNoName) {
-    expectEachNameOnce(fieldsOf("cargarTablasWeapon"), "the weapons screen's tables");
+    expectEachNameOnce(fieldsOf(TableBuilder::Weapon), "the weapons screen's tables");
 }
 
 TEST(CatalogueNames, TheSixCoreRowTablesShareNoName) {
     std::set<std::string> core;
     for (const TableEntry& entry : tableRegistry()) {
-        if (entry.layout == "CoreRow") {
+        if (entry.layout == CoreRow::layoutName) {
             core.emplace(entry.field);
         }
     }

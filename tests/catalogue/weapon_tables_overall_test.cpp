@@ -229,7 +229,7 @@ TEST(WeaponTablesTogether, HoldThe1294RowsAnd19854CellsOfTheWeaponsScreen) {
     std::size_t rows = 0;
     std::size_t cells = 0;
     for (const TableEntry& entry : tableRegistry()) {
-        if (entry.builder == "cargarTablasWeapon") {
+        if (entry.builder == TableBuilder::Weapon) {
             for (const ItemRow& row : entry.build()) {
                 ++rows;
                 cells += row.size();
