@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ namespace {
 constexpr int kNoDisplayStatus = 69;
 constexpr const char* kNoDisplayLine =
     "quellarion: no display found; start it under a virtual one: xvfb-run -a -s '-screen 0 1080x1920x24' scripts/run";
+
+// The exit status when the program's own pieces do not fit together (EX_SOFTWARE).
+constexpr int kBuildFaultStatus = 70;
 
 std::vector<QString>& heldMessages() {
     static std::vector<QString> messages;
@@ -57,7 +62,15 @@ int main(int argc, char** argv) {
     releaseStartupMessages();
     host::QtPlatform platform;
     scene::Scene scene;
-    browser::GameManager manager(scene, platform);
+    std::optional<browser::GameManager> controller;
+    try {
+        controller.emplace(scene, platform);
+    } catch (const std::logic_error& error) {
+        // The program's own tables and fields disagree: a build fault, said in one line.
+        platform.debugLog(std::string("quellarion: cannot start: ") + error.what());
+        return kBuildFaultStatus;
+    }
+    browser::GameManager& manager = *controller;
     try {
         app::buildAndStart(scene, manager);
     } catch (const std::exception& error) {
