@@ -5,7 +5,7 @@
 // and blending those into the prepared image first rounds them by up to two levels.
 
 #include "catalogue_app.h"
-#include "host/prepared_frames.h"
+#include "host/frame_pixmaps.h"
 #include "host/style.h"
 
 #include <QImage>
@@ -61,7 +61,7 @@ QImage paintedAt(double scale, QPointF offset, const QRectF& clip, Draw draw) {
     return image;
 }
 
-TEST(PreparedFrames, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
+TEST(FramePixmaps, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
     struct Placement {
         double scale;
         QPointF offset;
@@ -79,11 +79,11 @@ TEST(PreparedFrames, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
         for (const Box& box : boxes()) {
             SCOPED_TRACE(testing::Message() << box.name << " at scale " << at.scale << ", offset " << at.offset.x()
                                             << "," << at.offset.y());
-            PreparedFrames frames;
+            FramePixmaps frames;
             const auto draw = [&](QPainter& painter) { frames.draw(painter, box.box, box.style); };
             const QImage direct = paintedAt(at.scale, at.offset, at.clip, draw);
             const QImage prepared = paintedAt(at.scale, at.offset, at.clip, draw);
-            EXPECT_EQ(frames.prepared(), 1U) << "the second drawing comes from pieces";
+            EXPECT_EQ(frames.sliced(), 1U) << "the second drawing comes from pieces";
             const bool outlinedAtAnotherScale = box.style.lineWidth > 0.0 && at.scale != 0.5;
             if (outlinedAtAnotherScale) {
                 EXPECT_LE(hosttest::largestChannelDifference(prepared, direct), 2);
@@ -94,8 +94,8 @@ TEST(PreparedFrames, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
     }
 }
 
-TEST(PreparedFrames, APieceIsSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawIt) {
-    PreparedFrames frames;
+TEST(FramePixmaps, APieceIsSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawIt) {
+    FramePixmaps frames;
     const FrameStyle card{style::kCard, 18.0, style::kCardBorder, 3.0};
     const auto frame = [&](std::vector<QRectF> drawn) {
         paintedAt(0.5, {}, QRectF(0, 0, 1080, 1920), [&](QPainter& painter) {
@@ -109,7 +109,7 @@ TEST(PreparedFrames, APieceIsSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawIt
     const QRectF second = first.translated(0.0, 710.0);  // a whole number of pixels further down
     frame({first, second});
     EXPECT_EQ(frames.size(), 1U) << "two cards a whole number of pixels apart share their pieces";
-    EXPECT_EQ(frames.prepared(), 1U);
+    EXPECT_EQ(frames.sliced(), 1U);
     frame({first.translated(0.0, 1.0)});
     EXPECT_EQ(frames.size(), 1U) << "half a pixel further, a card needs pieces of its own; the others went";
 }
