@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPen>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>
@@ -46,79 +45,77 @@ void drawLayer(QPainter& painter, const QRectF& box, const FrameStyle& style, La
     painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
 }
 
-// `from` and `to` are the box's edges in device pixels from its first pixel; `reach` is how
-// far in its corners, outline included, reach from each edge.
-SliceAxis axisOf(double from, double to, double reach, int extent) {
-    const int nearBand = static_cast<int>(std::ceil(from + reach)) + 1;
-    const int farStart = static_cast<int>(std::floor(to - reach)) - 1;
-    if (farStart <= nearBand) {
-        return {extent, extent, -1, 0};
-    }
-    return {extent, nearBand, (nearBand + farStart) / 2, extent - farStart};
-}
-
-int slicedLength(const SliceAxis& axis) { return axis.nearBand + (axis.middle >= 0 ? 1 : 0) + axis.farBand; }
-
-// A stretch of the slices along one axis: where it is taken from in the box, and where it
-// is drawn, stretched to `span` pixels.
-struct Run {
-    int slice;
-    int length;
-    int from;
-    int to;
-    int span;
+// The columns a box's slices hold: its left band, ending a column past the left corners so
+// that its last column is a straight one; one column from the straight run between the
+// corners (none where they meet); its right band, which starts a column before the right
+// corners. Each is as tall as the box: Qt stretches a slice down a column only a row at a
+// time through its scaling blend, and slices stretched downwards cost 38 µs more per paint
+// of the 286-card list than slices drawn as they are.
+struct Columns {
+    int left;
+    int middle;  // where in the box; -1: none
+    int right;
 };
 
-std::array<Run, 3> runsOf(const SliceAxis& axis) {
-    const int middle = axis.middle >= 0 ? 1 : 0;
-    const int farStart = axis.extent - axis.farBand;
-    return {{{0, axis.nearBand, 0, 0, axis.nearBand},
-             {axis.nearBand, middle, axis.middle, axis.nearBand, farStart - axis.nearBand},
-             {axis.nearBand + middle, axis.farBand, farStart, farStart, axis.farBand}}};
+// `from` and `to` are the box's edges in device pixels from its first pixel; `reach` is how
+// far in its corners, outline included, reach from each edge.
+Columns columnsOf(double from, double to, double reach, int extent) {
+    const int left = static_cast<int>(std::ceil(from + reach)) + 1;
+    const int rightStart = static_cast<int>(std::floor(to - reach)) - 1;
+    if (rightStart <= left) {
+        return {extent, -1, 0};
+    }
+    return {left, (left + rightStart) / 2, extent - rightStart};
 }
 
-// Each layer rendered alone into its slices, a run at a time: the whole box drawn, moved by
-// whole pixels so that the run lands in its place, and clipped to it.
+// Each layer rendered alone into its slices, a column run at a time: the whole box drawn,
+// moved by whole pixels so that the run lands in its place, and clipped to it.
 QImage renderSlices(const QRectF& box, const FrameStyle& style, const QTransform& device, QPoint origin,
-                    const SliceAxis& x, const SliceAxis& y) {
-    const int height = slicedLength(y);
-    QImage image(slicedLength(x), layersOf(style) * height, QImage::Format_ARGB32_Premultiplied);
+                    QSize extent, const Columns& columns) {
+    struct Run {
+        int slice;
+        int from;
+        int width;
+    };
+    const int middle = columns.middle >= 0 ? 1 : 0;
+    const std::array<Run, 3> runs{{{0, 0, columns.left},
+                                   {columns.left, columns.middle, middle},
+                                   {columns.left + middle, extent.width() - columns.right, columns.right}}};
+    const int height = extent.height();
+    QImage image(columns.left + middle + columns.right, layersOf(style) * height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int layer = 0; layer < layersOf(style); ++layer) {
-        for (const Run& across : runsOf(x)) {
-            for (const Run& down : runsOf(y)) {
-                const int top = layer * height + down.slice;
-                painter.resetTransform();
-                painter.setClipRect(QRect(across.slice, top, across.length, down.length));
-                painter.setTransform(
-                    device * QTransform::fromTranslate(across.slice - across.from - origin.x(), top - down.from - origin.y()));
-                drawLayer(painter, box, style, layer == 0 ? Layer::Fill : Layer::Line);
-            }
+        for (const Run& run : runs) {
+            painter.resetTransform();
+            painter.setClipRect(QRect(run.slice, layer * height, run.width, height));
+            painter.setTransform(
+                device * QTransform::fromTranslate(run.slice - run.from - origin.x(), layer * height - origin.y()));
+            drawLayer(painter, box, style, layer == 0 ? Layer::Fill : Layer::Line);
         }
     }
     return image;
 }
 
-// The lines on each side of the middle one must equal it: then the box's straight run is that
-// line repeated, and the slices join.
-bool rowsJoin(const QImage& image, int top, const SliceAxis& y) {
-    const auto same = [&](int a, int b) {
-        return std::memcmp(image.constScanLine(top + a), image.constScanLine(top + b),
-                           static_cast<std::size_t>(image.width()) * 4) == 0;
-    };
-    return y.middle < 0 || (same(y.nearBand - 1, y.nearBand) && same(y.nearBand + 1, y.nearBand));
-}
+QRgb pixelAt(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
 
-bool columnsJoin(const QImage& image, const SliceAxis& x) {
-    for (int row = 0; x.middle >= 0 && row < image.height(); ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        if (line[x.nearBand - 1] != line[x.nearBand] || line[x.nearBand + 1] != line[x.nearBand]) {
+// The slices join when, in every row, the middle column equals the bands' columns beside it:
+// the box's straight run is then that column repeated across.
+bool joins(const QImage& image, int middle) {
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb pixel = pixelAt(image, middle, y);
+        if (pixelAt(image, middle - 1, y) != pixel || pixelAt(image, middle + 1, y) != pixel) {
             return false;
         }
     }
     return true;
+}
+
+QPainter::PixmapFragment fragment(const QRect& source, const QRect& target) {
+    return QPainter::PixmapFragment::create(QRectF(target).center(), QRectF(source),
+                                            static_cast<double>(target.width()) / source.width(),
+                                            static_cast<double>(target.height()) / source.height());
 }
 
 }  // namespace
@@ -126,56 +123,66 @@ bool columnsJoin(const QImage& image, const SliceAxis& x) {
 void FramePixmaps::slice(Frame& frame, const QRectF& box, const QTransform& device, QPoint origin) {
     const FrameStyle& style = frame.style;
     const QRectF onDevice = device.mapRect(box).translated(-QPointF(origin));
-    const double reach = style.corner + style.lineWidth;
-    const SliceAxis x = axisOf(onDevice.left(), onDevice.right(), reach * device.m11(), frame.x.extent);
-    const SliceAxis y = axisOf(onDevice.top(), onDevice.bottom(), reach * device.m22(), frame.y.extent);
-    QImage image = renderSlices(box, style, device, origin, x, y);
-    bool joins = columnsJoin(image, x);
-    for (int layer = 0; layer < layersOf(style); ++layer) {
-        joins = joins && rowsJoin(image, layer * slicedLength(y), y);
-    }
-    if (joins) {
-        frame.slices = QPixmap::fromImage(std::move(image));
-        frame.x = x;
-        frame.y = y;
-    }
+    const Columns columns = columnsOf(onDevice.left(), onDevice.right(), (style.corner + style.lineWidth) * device.m11(),
+                                      frame.extent.width());
+    const QImage image = renderSlices(box, style, device, origin, frame.extent, columns);
     frame.ready = true;
+    if (columns.middle >= 0 && !joins(image, columns.left)) {
+        return;
+    }
+    frame.slices = QPixmap::fromImage(image);
+    frame.leftBand = columns.left;
+    frame.rightBand = columns.right;
+    // The middle column's longest run of one colour around its centre row.
+    const int height = frame.extent.height();
+    for (int layer = 0; columns.middle >= 0 && layer < layersOf(style); ++layer) {
+        const auto at = [&](int row) { return pixelAt(image, columns.left, layer * height + row); };
+        Inside inside{height / 2, height / 2 + 1, at(height / 2)};
+        while (inside.top > 0 && at(inside.top - 1) == inside.colour) {
+            --inside.top;
+        }
+        while (inside.bottom < height && at(inside.bottom) == inside.colour) {
+            ++inside.bottom;
+        }
+        frame.insides[static_cast<std::size_t>(layer)] = inside;
+    }
 }
 
-// The nine slices of each layer, but for its middle: a plain fill where that is opaque,
-// which costs far less than stretching a pixel over it, and nothing where it is clear.
+// Each layer is its two bands as they are and its middle column stretched across, above and
+// below its inside. The inside is a plain fill where it is opaque and nothing where it is
+// clear: stretching a pixel over it, as Qt's nine-slice drawing (qDrawBorderPixmap) does with
+// its middle, made the paint of the 286-card list cost 500 µs against 150 µs.
 void FramePixmaps::drawSliced(QPainter& painter, const Frame& frame, QPoint origin) {
     const QTransform world = painter.worldTransform();
     painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-    const QImage slices = frame.slices.toImage();
-    const std::array<Run, 3> across = runsOf(frame.x);
-    const std::array<Run, 3> down = runsOf(frame.y);
-    for (int top = 0; top < frame.slices.height(); top += slicedLength(frame.y)) {
-        std::array<QPainter::PixmapFragment, 9> fragments;
-        int count = 0;
-        for (std::size_t i = 0; i < across.size(); ++i) {
-            for (std::size_t j = 0; j < down.size(); ++j) {
-                const Run& h = across[i];
-                const Run& v = down[j];
-                if (h.length == 0 || v.length == 0 || h.span == 0 || v.span == 0) {
-                    continue;
-                }
-                if (i == 1 && j == 1) {
-                    const QRgb middle = slices.pixel(h.slice, top + v.slice);
-                    if (qAlpha(middle) == 255) {
-                        painter.fillRect(QRect(h.to, v.to, h.span, v.span), QColor::fromRgb(middle));
-                        continue;
-                    }
-                    if (middle == 0) {
-                        continue;
-                    }
-                }
-                fragments[static_cast<std::size_t>(count++)] = QPainter::PixmapFragment::create(
-                    QPointF(h.to + h.span / 2.0, v.to + v.span / 2.0), QRectF(h.slice, top + v.slice, h.length, v.length),
-                    static_cast<double>(h.span) / h.length, static_cast<double>(v.span) / v.length);
+    const int w = frame.extent.width();
+    const int h = frame.extent.height();
+    const int left = frame.leftBand;
+    const int right = frame.rightBand;
+    const int span = w - left - right;
+    const int middle = left;  // the middle column's place in the slices
+    for (int layer = 0; layer < layersOf(frame.style); ++layer) {
+        const Inside& inside = frame.insides[static_cast<std::size_t>(layer)];
+        std::array<QPainter::PixmapFragment, 5> fragments;
+        std::size_t count = 0;
+        const auto add = [&](const QRect& source, const QRect& target) {
+            if (!target.isEmpty()) {
+                fragments[count++] = fragment(source.translated(0, layer * h), target);
+            }
+        };
+        add(QRect(0, 0, left, h), QRect(0, 0, left, h));
+        add(QRect(middle + (span > 0 ? 1 : 0), 0, right, h), QRect(w - right, 0, right, h));
+        if (span > 0) {
+            const QRect within(left, inside.top, span, inside.bottom - inside.top);
+            add(QRect(middle, 0, 1, inside.top), QRect(left, 0, span, inside.top));
+            add(QRect(middle, inside.bottom, 1, h - inside.bottom), QRect(left, inside.bottom, span, h - inside.bottom));
+            if (qAlpha(inside.colour) == 255) {
+                painter.fillRect(within, QColor::fromRgb(inside.colour));
+            } else if (inside.colour != 0) {
+                add(QRect(middle, inside.top, 1, within.height()), within);
             }
         }
-        painter.drawPixmapFragments(fragments.data(), count, frame.slices);
+        painter.drawPixmapFragments(fragments.data(), static_cast<int>(count), frame.slices);
     }
     painter.setWorldTransform(world);
 }
@@ -196,10 +203,9 @@ void FramePixmaps::draw(QPainter& painter, const QRectF& box, const FrameStyle& 
                frame.scaleX == device.m11() && frame.scaleY == device.m22();
     });
     if (found == frames_.end()) {
-        Frame frame{style, onDevice.size(), phase, device.m11(), device.m22()};
-        frame.x.extent = static_cast<int>(std::ceil(onDevice.right())) - origin.x() + 1;
-        frame.y.extent = static_cast<int>(std::ceil(onDevice.bottom())) - origin.y() + 1;
-        frames_.push_back(frame);
+        const QSize extent(static_cast<int>(std::ceil(onDevice.right())) - origin.x() + 1,
+                           static_cast<int>(std::ceil(onDevice.bottom())) - origin.y() + 1);
+        frames_.push_back(Frame{style, onDevice.size(), phase, device.m11(), device.m22(), extent});
         drawDirectly(painter, box, style);
         return;
     }

@@ -5,8 +5,10 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 
+#include <array>
 #include <vector>
 
 namespace quellarion::host {
@@ -20,21 +22,10 @@ struct FrameStyle {
     friend bool operator==(const FrameStyle&, const FrameStyle&) = default;
 };
 
-// How a box's slices cut one axis of the device pixels it touches: the band that holds its
-// near corners, one straight line from between the corners (none where they meet), and the
-// band that holds its far corners.
-struct SliceAxis {
-    int extent = 0;
-    int nearBand = 0;
-    int middle = -1;  // where the straight line is taken from; -1: none
-    int farBand = 0;
-};
-
-// Rounded boxes drawn by Qt's nine-slice drawing from a small pixmap made once per style,
-// device size and position within a pixel, instead of being rasterised again for every card
-// of every frame. The pixmap holds the box as the device shows it with its straight runs cut
-// down to one pixel, which the nine-slice drawing stretches back. A box is first drawn
-// directly; seen again, it is sliced. Frames not drawn in a frame are dropped at its end.
+// Rounded boxes drawn through Qt's drawPixmapFragments from slices of a small pixmap made once
+// per style, device size and position within a pixel, instead of being rasterised again for
+// every card of every frame. A box is first drawn directly; seen again, it is sliced. Frames
+// not drawn in a frame are dropped at its end.
 class FramePixmaps {
 public:
     void draw(QPainter& painter, const QRectF& box, const FrameStyle& style);
@@ -45,15 +36,23 @@ public:
     [[nodiscard]] std::size_t sliced() const { return sliced_; }
 
 private:
+    // Where a layer's middle column holds one colour, which is drawn as a plain fill.
+    struct Inside {
+        int top = 0;
+        int bottom = 0;
+        QRgb colour = 0;
+    };
     struct Frame {
         FrameStyle style;
         QSizeF size;    // device pixels
         QPointF phase;  // the box's offset from the whole pixel at its top left
         double scaleX;
         double scaleY;
+        QSize extent{};    // device pixels the box touches
         QPixmap slices{};  // one layer above the other; none: the box is drawn directly
-        SliceAxis x{};
-        SliceAxis y{};
+        int leftBand = 0;
+        int rightBand = 0;
+        std::array<Inside, 2> insides{};
         bool ready = false;
         bool drawn = true;
     };

@@ -1,8 +1,8 @@
-// Rounded boxes drawn from prepared pieces must be the same to the pixel as boxes drawn
-// directly, whatever the scale, the position within a pixel, the clip and what lies beneath.
-// One exception: where an outline's corners fall across pixels at a scale other than the
-// default window's, Qt blends some corner pixels of an outline twice (its segments overlap),
-// and blending those into the prepared image first rounds them by up to two levels.
+// Rounded boxes drawn from slices must be the same to the pixel as boxes drawn directly,
+// whatever the scale, the position within a pixel, the clip and what lies beneath. One
+// exception: where an outline's corners fall across pixels at a scale other than the default
+// window's, Qt blends some corner pixels of an outline twice (its segments overlap), and
+// blending those into the slices first rounds them by up to two levels.
 
 #include "catalogue_app.h"
 #include "host/frame_pixmaps.h"
@@ -44,6 +44,8 @@ const std::vector<Box>& boxes() {
         {"a button", {800.0, 50.0, 240.0, 100.0}, {style::kButton, 18.0}},
         {"a selector", {40.0, 190.0, 490.0, 110.0}, {style::kSelectorFill, 14.0, style::kSelectorBorder, 4.0}},
         {"a list well", {40.0, 330.0, 1000.0, 1560.0}, {style::kListWell, 18.0}},
+        {"a translucent box with a straight middle", {200.0, 600.0, 500.0, 300.0}, {style::kScrim, 18.0}},
+        {"a box too low for a straight run down", {100.0, 100.0, 400.0, 20.0}, {style::kButton, 18.0}},
         {"a box too small for a straight middle", {100.0, 100.0, 20.0, 20.0}, {style::kButton, 18.0}},
     };
     return all;
@@ -82,19 +84,19 @@ TEST(FramePixmaps, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
             FramePixmaps frames;
             const auto draw = [&](QPainter& painter) { frames.draw(painter, box.box, box.style); };
             const QImage direct = paintedAt(at.scale, at.offset, at.clip, draw);
-            const QImage prepared = paintedAt(at.scale, at.offset, at.clip, draw);
-            EXPECT_EQ(frames.sliced(), 1U) << "the second drawing comes from pieces";
+            const QImage sliced = paintedAt(at.scale, at.offset, at.clip, draw);
+            EXPECT_EQ(frames.sliced(), 1U) << "the second drawing comes from slices";
             const bool outlinedAtAnotherScale = box.style.lineWidth > 0.0 && at.scale != 0.5;
             if (outlinedAtAnotherScale) {
-                EXPECT_LE(hosttest::largestChannelDifference(prepared, direct), 2);
+                EXPECT_LE(hosttest::largestChannelDifference(sliced, direct), 2);
             } else {
-                EXPECT_TRUE(prepared == direct);
+                EXPECT_TRUE(sliced == direct);
             }
         }
     }
 }
 
-TEST(FramePixmaps, APieceIsSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawIt) {
+TEST(FramePixmaps, SlicesAreSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawThem) {
     FramePixmaps frames;
     const FrameStyle card{style::kCard, 18.0, style::kCardBorder, 3.0};
     const auto frame = [&](std::vector<QRectF> drawn) {
@@ -108,10 +110,10 @@ TEST(FramePixmaps, APieceIsSharedByEqualBoxesAndDroppedWhenAFrameDoesNotDrawIt) 
     const QRectF first(40.0, 340.0, 1000.0, 700.0);
     const QRectF second = first.translated(0.0, 710.0);  // a whole number of pixels further down
     frame({first, second});
-    EXPECT_EQ(frames.size(), 1U) << "two cards a whole number of pixels apart share their pieces";
+    EXPECT_EQ(frames.size(), 1U) << "two cards a whole number of pixels apart share their slices";
     EXPECT_EQ(frames.sliced(), 1U);
     frame({first.translated(0.0, 1.0)});
-    EXPECT_EQ(frames.size(), 1U) << "half a pixel further, a card needs pieces of its own; the others went";
+    EXPECT_EQ(frames.size(), 1U) << "half a pixel further, a card needs slices of its own; the others went";
 }
 
 }  // namespace
