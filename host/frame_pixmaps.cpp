@@ -7,50 +7,31 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace quellarion::host {
 
 namespace {
 
-QRectF insideLine(const QRectF& box, const FrameStyle& style) {
+// A box is drawn in layers, its fill and then its outline; each is sliced alone and blended in
+// that order, since slices of both together would round otherwise where the two overlap.
+int layersOf(const FrameStyle& style) { return style.lineWidth > 0.0 ? 2 : 1; }
+
+void drawLayer(QPainter& painter, const QRectF& box, const FrameStyle& style, int layer) {
     const double inset = style.lineWidth / 2.0;
-    return style.lineWidth > 0.0 ? box.adjusted(inset, inset, -inset, -inset) : box;
+    painter.setPen(layer == 0 ? QPen(Qt::NoPen) : QPen(style.line, style.lineWidth));
+    painter.setBrush(layer == 0 ? QBrush(style.fill) : QBrush(Qt::NoBrush));
+    painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), style.corner, style.corner);
 }
 
 void drawDirectly(QPainter& painter, const QRectF& box, const FrameStyle& style) {
-    if (style.lineWidth > 0.0) {
-        painter.setPen(QPen(style.line, style.lineWidth));
-    } else {
-        painter.setPen(Qt::NoPen);
+    for (int layer = 0; layer < layersOf(style); ++layer) {
+        drawLayer(painter, box, style, layer);
     }
-    painter.setBrush(style.fill);
-    painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
 }
 
-// The direct drawing blends the fill, then the outline over it. The two are sliced apart and
-// blended in that order: sliced together, the pixels where they overlap would round otherwise.
-enum class Layer { Fill, Line };
-
-int layersOf(const FrameStyle& style) { return style.lineWidth > 0.0 ? 2 : 1; }
-
-void drawLayer(QPainter& painter, const QRectF& box, const FrameStyle& style, Layer layer) {
-    if (layer == Layer::Fill) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(style.fill);
-    } else {
-        painter.setPen(QPen(style.line, style.lineWidth));
-        painter.setBrush(Qt::NoBrush);
-    }
-    painter.drawRoundedRect(insideLine(box, style), style.corner, style.corner);
-}
-
-// The columns a box's slices hold: its left band, ending a column past the left corners so
-// that its last column is a straight one; one column from the straight run between the
-// corners (none where they meet); its right band, which starts a column before the right
-// corners. Each is as tall as the box: Qt stretches a slice down a column only a row at a
-// time through its scaling blend, and slices stretched downwards cost 38 µs more per paint
-// of the 286-card list than slices drawn as they are.
+// The columns a box's slices hold, each as tall as the box: its left band, which ends a
+// column past the left corners; one column from between the corners (none where they meet);
+// its right band, which starts a column before the right corners.
 struct Columns {
     int left;
     int middle;  // where in the box; -1: none
@@ -68,19 +49,17 @@ Columns columnsOf(double from, double to, double reach, int extent) {
     return {left, (left + rightStart) / 2, extent - rightStart};
 }
 
-// Each layer rendered alone into its slices, a column run at a time: the whole box drawn,
-// moved by whole pixels so that the run lands in its place, and clipped to it.
-QImage renderSlices(const QRectF& box, const FrameStyle& style, const QTransform& device, QPoint origin,
-                    QSize extent, const Columns& columns) {
+// Each layer rendered into its slices a run of columns at a time: the whole box drawn, moved
+// by whole pixels so that the run lands in its place, and clipped to it.
+QImage renderSlices(const QRectF& box, const FrameStyle& style, const QTransform& device, QPoint origin, QSize extent,
+                    const Columns& columns) {
     struct Run {
-        int slice;
-        int from;
-        int width;
+        int slice, from, width;
     };
     const int middle = columns.middle >= 0 ? 1 : 0;
-    const std::array<Run, 3> runs{{{0, 0, columns.left},
-                                   {columns.left, columns.middle, middle},
-                                   {columns.left + middle, extent.width() - columns.right, columns.right}}};
+    const Run runs[] = {{0, 0, columns.left},
+                        {columns.left, columns.middle, middle},
+                        {columns.left + middle, extent.width() - columns.right, columns.right}};
     const int height = extent.height();
     QImage image(columns.left + middle + columns.right, layersOf(style) * height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -92,7 +71,7 @@ QImage renderSlices(const QRectF& box, const FrameStyle& style, const QTransform
             painter.setClipRect(QRect(run.slice, layer * height, run.width, height));
             painter.setTransform(
                 device * QTransform::fromTranslate(run.slice - run.from - origin.x(), layer * height - origin.y()));
-            drawLayer(painter, box, style, layer == 0 ? Layer::Fill : Layer::Line);
+            drawLayer(painter, box, style, layer);
         }
     }
     return image;
@@ -100,8 +79,8 @@ QImage renderSlices(const QRectF& box, const FrameStyle& style, const QTransform
 
 QRgb pixelAt(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
 
-// The slices join when, in every row, the middle column equals the bands' columns beside it:
-// the box's straight run is then that column repeated across.
+// The slices join when in every row the middle column equals the columns beside it: the
+// box's straight run is then that column repeated across.
 bool joins(const QImage& image, int middle) {
     for (int y = 0; y < image.height(); ++y) {
         const QRgb pixel = pixelAt(image, middle, y);
@@ -110,12 +89,6 @@ bool joins(const QImage& image, int middle) {
         }
     }
     return true;
-}
-
-QPainter::PixmapFragment fragment(const QRect& source, const QRect& target) {
-    return QPainter::PixmapFragment::create(QRectF(target).center(), QRectF(source),
-                                            static_cast<double>(target.width()) / source.width(),
-                                            static_cast<double>(target.height()) / source.height());
 }
 
 }  // namespace
@@ -133,25 +106,21 @@ void FramePixmaps::slice(Frame& frame, const QRectF& box, const QTransform& devi
     frame.slices = QPixmap::fromImage(image);
     frame.leftBand = columns.left;
     frame.rightBand = columns.right;
-    // The middle column's longest run of one colour around its centre row.
+    // Each layer's inside: the middle column's run of one colour around its centre row.
     const int height = frame.extent.height();
     for (int layer = 0; columns.middle >= 0 && layer < layersOf(style); ++layer) {
         const auto at = [&](int row) { return pixelAt(image, columns.left, layer * height + row); };
-        Inside inside{height / 2, height / 2 + 1, at(height / 2)};
+        Inside& inside = frame.insides[static_cast<std::size_t>(layer)];
+        inside = {height / 2, height / 2 + 1, at(height / 2)};
         while (inside.top > 0 && at(inside.top - 1) == inside.colour) {
             --inside.top;
         }
         while (inside.bottom < height && at(inside.bottom) == inside.colour) {
             ++inside.bottom;
         }
-        frame.insides[static_cast<std::size_t>(layer)] = inside;
     }
 }
 
-// Each layer is its two bands as they are and its middle column stretched across, above and
-// below its inside. The inside is a plain fill where it is opaque and nothing where it is
-// clear: stretching a pixel over it, as Qt's nine-slice drawing (qDrawBorderPixmap) does with
-// its middle, made the paint of the 286-card list cost 500 µs against 150 µs.
 void FramePixmaps::drawSliced(QPainter& painter, const Frame& frame, QPoint origin) {
     const QTransform world = painter.worldTransform();
     painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
@@ -160,26 +129,28 @@ void FramePixmaps::drawSliced(QPainter& painter, const Frame& frame, QPoint orig
     const int left = frame.leftBand;
     const int right = frame.rightBand;
     const int span = w - left - right;
-    const int middle = left;  // the middle column's place in the slices
     for (int layer = 0; layer < layersOf(frame.style); ++layer) {
         const Inside& inside = frame.insides[static_cast<std::size_t>(layer)];
         std::array<QPainter::PixmapFragment, 5> fragments;
         std::size_t count = 0;
         const auto add = [&](const QRect& source, const QRect& target) {
             if (!target.isEmpty()) {
-                fragments[count++] = fragment(source.translated(0, layer * h), target);
+                fragments[count++] = QPainter::PixmapFragment::create(
+                    QRectF(target).center(), QRectF(source.translated(0, layer * h)),
+                    static_cast<double>(target.width()) / source.width(),
+                    static_cast<double>(target.height()) / source.height());
             }
         };
         add(QRect(0, 0, left, h), QRect(0, 0, left, h));
-        add(QRect(middle + (span > 0 ? 1 : 0), 0, right, h), QRect(w - right, 0, right, h));
+        add(QRect(span > 0 ? left + 1 : left, 0, right, h), QRect(w - right, 0, right, h));
         if (span > 0) {
             const QRect within(left, inside.top, span, inside.bottom - inside.top);
-            add(QRect(middle, 0, 1, inside.top), QRect(left, 0, span, inside.top));
-            add(QRect(middle, inside.bottom, 1, h - inside.bottom), QRect(left, inside.bottom, span, h - inside.bottom));
+            add(QRect(left, 0, 1, inside.top), QRect(left, 0, span, inside.top));
+            add(QRect(left, inside.bottom, 1, h - inside.bottom), QRect(left, inside.bottom, span, h - inside.bottom));
             if (qAlpha(inside.colour) == 255) {
                 painter.fillRect(within, QColor::fromRgb(inside.colour));
             } else if (inside.colour != 0) {
-                add(QRect(middle, inside.top, 1, within.height()), within);
+                add(QRect(left, inside.top, 1, within.height()), within);
             }
         }
         painter.drawPixmapFragments(fragments.data(), static_cast<int>(count), frame.slices);
@@ -209,16 +180,15 @@ void FramePixmaps::draw(QPainter& painter, const QRectF& box, const FrameStyle& 
         drawDirectly(painter, box, style);
         return;
     }
-    Frame& frame = *found;
-    frame.drawn = true;
-    if (!frame.ready) {
-        slice(frame, box, device, origin);
-        sliced_ += frame.slices.isNull() ? 0 : 1;
+    found->drawn = true;
+    if (!found->ready) {
+        slice(*found, box, device, origin);
+        sliced_ += found->slices.isNull() ? 0 : 1;
     }
-    if (frame.slices.isNull()) {
+    if (found->slices.isNull()) {
         drawDirectly(painter, box, style);
     } else {
-        drawSliced(painter, frame, origin);
+        drawSliced(painter, *found, origin);
     }
 }
 

@@ -3,10 +3,6 @@
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointF>
-#include <QRectF>
-#include <QSize>
-#include <QSizeF>
 
 #include <array>
 #include <vector>
@@ -22,10 +18,15 @@ struct FrameStyle {
     friend bool operator==(const FrameStyle&, const FrameStyle&) = default;
 };
 
-// Rounded boxes drawn through Qt's drawPixmapFragments from slices of a small pixmap made once
-// per style, device size and position within a pixel, instead of being rasterised again for
-// every card of every frame. A box is first drawn directly; seen again, it is sliced. Frames
-// not drawn in a frame are dropped at its end.
+// Rounded boxes drawn from slices of a pixmap made once per style, device size and position
+// within a pixel, instead of being rasterised again for every card of every frame. A box is
+// first drawn directly; seen again, it is sliced into its two side bands and one column from
+// between them, and drawn through QPainter::drawPixmapFragments: the bands as they are, the
+// column stretched across its top and bottom edges, and the inside between those as a plain
+// fill, or nothing where it is clear. Qt's nine-slice drawing (qDrawBorderPixmap) stretches a
+// pixel over the inside and the side bands down the box, which Qt's raster engine does pixel
+// by pixel and row by row: the paint of the 286-card list took 500 µs so against 150 µs, and
+// with only the inside filled 200 µs. Frames not drawn in a frame are dropped at its end.
 class FramePixmaps {
 public:
     void draw(QPainter& painter, const QRectF& box, const FrameStyle& style);
@@ -36,7 +37,7 @@ public:
     [[nodiscard]] std::size_t sliced() const { return sliced_; }
 
 private:
-    // Where a layer's middle column holds one colour, which is drawn as a plain fill.
+    // The rows where a layer's middle column holds one colour.
     struct Inside {
         int top = 0;
         int bottom = 0;
@@ -48,7 +49,7 @@ private:
         QPointF phase;  // the box's offset from the whole pixel at its top left
         double scaleX;
         double scaleY;
-        QSize extent{};    // device pixels the box touches
+        QSize extent;      // device pixels the box touches
         QPixmap slices{};  // one layer above the other; none: the box is drawn directly
         int leftBand = 0;
         int rightBand = 0;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ const std::vector<Box>& boxes() {
     return all;
 }
 
+// The box painted anew by Qt, as one rounded rectangle with its pen and brush.
+void paintAnew(QPainter& painter, const Box& box) {
+    const double inset = box.style.lineWidth / 2.0;
+    painter.setPen(box.style.lineWidth > 0.0 ? QPen(box.style.line, box.style.lineWidth) : QPen(Qt::NoPen));
+    painter.setBrush(box.style.fill);
+    painter.drawRoundedRect(box.box.adjusted(inset, inset, -inset, -inset), box.style.corner, box.style.corner);
+}
+
 template <typename Draw>
 QImage paintedAt(double scale, QPointF offset, const QRectF& clip, Draw draw) {
     QImage image = background();
@@ -83,7 +92,8 @@ TEST(FramePixmaps, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
                                             << "," << at.offset.y());
             FramePixmaps frames;
             const auto draw = [&](QPainter& painter) { frames.draw(painter, box.box, box.style); };
-            const QImage direct = paintedAt(at.scale, at.offset, at.clip, draw);
+            const QImage direct = paintedAt(at.scale, at.offset, at.clip, [&](QPainter& painter) { paintAnew(painter, box); });
+            EXPECT_TRUE(paintedAt(at.scale, at.offset, at.clip, draw) == direct) << "the first drawing is direct";
             const QImage sliced = paintedAt(at.scale, at.offset, at.clip, draw);
             EXPECT_EQ(frames.sliced(), 1U) << "the second drawing comes from slices";
             const bool outlinedAtAnotherScale = box.style.lineWidth > 0.0 && at.scale != 0.5;
