@@ -96,8 +96,8 @@ bool joins(const QImage& image, int middle) {
 void FramePixmaps::slice(Frame& frame, const QRectF& box, const QTransform& device, QPoint origin) {
     const FrameStyle& style = frame.style;
     const QRectF onDevice = device.mapRect(box).translated(-QPointF(origin));
-    const Columns columns = columnsOf(onDevice.left(), onDevice.right(), (style.corner + style.lineWidth) * device.m11(),
-                                      frame.extent.width());
+    const double reach = (style.corner + style.lineWidth) * device.m11();
+    const Columns columns = columnsOf(onDevice.left(), onDevice.right(), reach, frame.extent.width());
     const QImage image = renderSlices(box, style, device, origin, frame.extent, columns);
     frame.ready = true;
     if (columns.middle >= 0 && !joins(image, columns.left)) {

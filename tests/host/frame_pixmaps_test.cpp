@@ -1,4 +1,4 @@
-// Rounded boxes drawn from slices must be the same to the pixel as boxes drawn directly,
+// Rounded boxes drawn from slices must be the same to the pixel as boxes painted anew,
 // whatever the scale, the position within a pixel, the clip and what lies beneath. One
 // exception: where an outline's corners fall across pixels at a scale other than the default
 // window's, Qt blends some corner pixels of an outline twice (its segments overlap), and
@@ -92,15 +92,16 @@ TEST(FramePixmaps, DrawTheSamePixelsAsADirectDrawingAtAnyScaleAndPosition) {
                                             << "," << at.offset.y());
             FramePixmaps frames;
             const auto draw = [&](QPainter& painter) { frames.draw(painter, box.box, box.style); };
-            const QImage direct = paintedAt(at.scale, at.offset, at.clip, [&](QPainter& painter) { paintAnew(painter, box); });
-            EXPECT_TRUE(paintedAt(at.scale, at.offset, at.clip, draw) == direct) << "the first drawing is direct";
+            const QImage anew =
+                paintedAt(at.scale, at.offset, at.clip, [&](QPainter& painter) { paintAnew(painter, box); });
+            EXPECT_TRUE(paintedAt(at.scale, at.offset, at.clip, draw) == anew) << "the first drawing is direct";
             const QImage sliced = paintedAt(at.scale, at.offset, at.clip, draw);
             EXPECT_EQ(frames.sliced(), 1U) << "the second drawing comes from slices";
             const bool outlinedAtAnotherScale = box.style.lineWidth > 0.0 && at.scale != 0.5;
             if (outlinedAtAnotherScale) {
-                EXPECT_LE(hosttest::largestChannelDifference(sliced, direct), 2);
+                EXPECT_LE(hosttest::largestChannelDifference(sliced, anew), 2);
             } else {
-                EXPECT_TRUE(sliced == direct);
+                EXPECT_TRUE(sliced == anew);
             }
         }
     }
