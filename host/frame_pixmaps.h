@@ -22,11 +22,11 @@ struct FrameStyle {
 // within a pixel, instead of being rasterised again for every card of every frame. A box is
 // first drawn directly; seen again, it is sliced into its two side bands and one column from
 // between them, and drawn through QPainter::drawPixmapFragments: the bands as they are, the
-// column stretched across its top and bottom edges, and the inside between those as a plain
-// fill, or nothing where it is clear. Qt's nine-slice drawing (qDrawBorderPixmap) stretches a
-// pixel over the inside and the side bands down the box, which Qt's raster engine does pixel
-// by pixel and row by row: the paint of the 286-card list took 500 µs so against 150 µs, and
-// with only the inside filled 200 µs. Frames not drawn in a frame are dropped at its end.
+// column stretched across the top and bottom edges, and the inside between those as a plain
+// fill, or nothing where it is clear. Qt's nine-slice drawing (qDrawBorderPixmap) would also
+// stretch a pixel over the inside and the bands down the box, which Qt's raster engine does
+// pixel by pixel and row by row: the paint of the 286-card list took 500 µs so, 200 µs with
+// only the inside filled, and 165 µs as here. Frames not drawn in a frame are dropped at its end.
 class FramePixmaps {
 public:
     void draw(QPainter& painter, const QRectF& box, const FrameStyle& style);
