@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/prepared_frames.h"
+#include "host/frame_pixmaps.h"
 #include "host/scene_geometry.h"
 #include "host/selector_popup.h"
 #include "host/text_layouts.h"
@@ -14,7 +14,7 @@ namespace quellarion::host {
 // of each rounded box. Ending a frame drops what it did not draw.
 struct PaintCaches {
     TextLayouts texts;
-    PreparedFrames frames;
+    FramePixmaps frames;
 
     void endFrame() {
         texts.endFrame();

@@ -1,7 +1,7 @@
 // What the view shows, painted with its kept layouts and prepared pieces, is what painting
 // the same scene from nothing shows: to the pixel in the default window, and within two
 // levels of a colour channel where a window's scale puts outline corners across pixels
-// (see prepared_frames_test.cpp).
+// (see frame_pixmaps_test.cpp).
 
 #include "catalogue_app.h"
 
