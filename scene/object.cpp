@@ -38,24 +38,21 @@ void Object::leaveIfHeldElsewhere(const ObjectPtr& child) {
 
 namespace {
 
-// An object's node: its header, then the object.
-struct alignas(Object) Node {
-    unsigned char bytes[sizeof(NodeHeader) + sizeof(Object)];
-};
+// An object's node: its header, then the object, in one block of its memory.
+constexpr std::size_t kNodeBytes = sizeof(NodeHeader) + sizeof(Object);
 static_assert(sizeof(NodeHeader) % alignof(Object) == 0, "the object follows its header without a gap");
 
 // A new node from `memory`, which it holds, with one owner; the object is made at the place returned.
 void* allocateNode(SceneMemory& memory) {
-    auto* node = static_cast<Node*>(memory.take(sizeof(Node), alignof(Node)));
-    new (node->bytes) NodeHeader{&memory};
+    auto* header = new (memory.take(kNodeBytes, alignof(Object))) NodeHeader{&memory};
     memory.hold();
-    return node->bytes + sizeof(NodeHeader);
+    return header + 1;
 }
 
 void freeNode(void* place) {
-    void* node = static_cast<unsigned char*>(place) - sizeof(NodeHeader);
-    SceneMemory* memory = static_cast<NodeHeader*>(node)->memory;
-    memory->give(node, sizeof(Node), alignof(Node));
+    NodeHeader* header = static_cast<NodeHeader*>(place) - 1;
+    SceneMemory* memory = header->memory;
+    memory->give(header, kNodeBytes, alignof(Object));
     memory->letGo();
 }
 
@@ -75,11 +72,10 @@ void destroy(const Object* object) {
 
 void free(const Object* object) { freeNode(const_cast<Object*>(object)); }
 
+// A destroyed object's name is gone with it: only a live one is named.
 void changedOffItsThread(const Object* object) {
-    // A destroyed object's name is gone with it; only a live one can be named.
-    const bool alive = headerOf(object).owners != 0;
     std::fprintf(stderr, "scene object \"%s\": its owner or watcher count changed on a thread other than its scene's\n",
-                 alive ? object->name().c_str() : "(destroyed)");
+                 headerOf(object).owners != 0 ? object->name().c_str() : "(destroyed)");
     std::abort();
 }
 
@@ -137,7 +133,7 @@ bool Object::isShown() const {
 }
 
 Object& Object::addChild(std::string name) {
-    auto child = inNewNode(memory(), std::move(name));
+    auto child = inNewNode(*object_node::headerOf(this).memory, std::move(name));
     Object& created = *child;
     appendChild(std::move(child));
     return created;

@@ -94,7 +94,6 @@ private:
     // A new object in a node taken from `memory`.
     template <typename... Args>
     static ObjectPtr inNewNode(SceneMemory& memory, Args&&... args);
-    [[nodiscard]] SceneMemory& memory() const { return *object_node::headerOf(this).memory; }
 
     void adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors);
     void addNamesAbove(std::uint64_t initials);

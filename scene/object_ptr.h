@@ -7,13 +7,13 @@
 //   object just after it, in one block of that memory. Object::make and the scene make them.
 // - The object lives while its owner count is above zero. The owner that brings it to zero
 //   destroys the object; the count never rises again (Object::share and lock give nothing).
-// - The node is freed once, when both counts are zero. While the object is destroyed its
-//   destruction holds a watcher of its own, so that watchers it lets go cannot free the node.
+// - The node is freed once, when both counts are zero. An object's destruction holds a
+//   watcher of its own while it runs, so that the watchers it lets go cannot free the node.
 // - Each node holds its memory: the memory goes after its scene and its last node.
-// - The counts are plain integers: a shared pointer's are atomic once the program has a
-//   second thread (the host always does), and every card made and destroyed paid for that.
-//   So every count changes on the thread that made the node's memory (its scene's thread);
-//   debug builds check it at each change.
+// - The counts are plain integers, as a shared pointer's are atomic once the program has a
+//   second thread (the host always does), which every card made and destroyed paid for. So
+//   every count changes on the thread that made the node's memory, its scene's thread: debug
+//   builds check that at each change.
 
 #include "scene/scene_memory.h"
 
@@ -60,9 +60,6 @@ void free(const Object* object);
 
 }  // namespace object_node
 
-template <typename T>
-class WeakObject;
-
 // An owner of a scene object: the object lives while one owner does.
 template <typename T>
 class SharedObject {
@@ -78,9 +75,6 @@ public:
     SharedObject(const SharedObject<U>& other) : object_(other.get()) {  // NOLINT: as pointers convert
         retain();
     }
-    template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedObject(SharedObject<U>&& other) noexcept : object_(other.release()) {}  // NOLINT: as above
 
     SharedObject& operator=(SharedObject other) noexcept {
         std::swap(object_, other.object_);
@@ -100,6 +94,11 @@ public:
     T* operator->() const { return object_; }
     explicit operator bool() const { return object_ != nullptr; }
     [[nodiscard]] std::uint32_t useCount() const { return object_ ? object_node::headerOf(object_).owners : 0; }
+    template <typename U>
+    bool operator==(const SharedObject<U>& other) const {
+        return object_ == other.get();
+    }
+    bool operator==(std::nullptr_t) const { return object_ == nullptr; }
 
 private:
     friend class Object;
@@ -120,7 +119,6 @@ private:
             ++object_node::changing(object_).owners;
         }
     }
-    T* release() { return std::exchange(object_, nullptr); }
 
     T* object_ = nullptr;
 };
@@ -180,15 +178,6 @@ private:
 
     T* object_ = nullptr;
 };
-
-template <typename T, typename U>
-bool operator==(const SharedObject<T>& a, const SharedObject<U>& b) {
-    return a.get() == b.get();
-}
-template <typename T>
-bool operator==(const SharedObject<T>& a, std::nullptr_t) {
-    return a.get() == nullptr;
-}
 
 using ObjectPtr = SharedObject<Object>;
 using ConstObjectPtr = SharedObject<const Object>;

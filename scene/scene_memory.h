@@ -1,23 +1,14 @@
 #pragma once
 
+#include <sanitizer/asan_interface.h>  // its poisoning does nothing outside sanitizer builds
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <thread>
-#include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QUELLARION_POISON_FREE_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUELLARION_POISON_FREE_BLOCKS 1
-#endif
-#endif
-#ifdef QUELLARION_POISON_FREE_BLOCKS
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace quellarion::scene {
 
@@ -27,17 +18,15 @@ namespace quellarion::scene {
 // last object held past the scene. In sanitizer builds a block is poisoned while it is free,
 // so that a read of a destroyed object is reported there as it is on the plain heap.
 //
-// It has the shape of std::pmr::unsynchronized_pool_resource, which was measured in its
-// place: a select of the 286-card list took 174-178 us with it against 116-118 us with this,
-// two fifths of it in the pool's search for a block's chunk. Here each block size up to
-// kLargestPooled has a list of its free blocks, and new blocks are cut from chunks that go
-// back to the heap when the memory goes. The scene runs on one thread: nothing takes a lock.
+// std::pmr::unsynchronized_pool_resource was measured in its place, in one alternated run: a
+// select of the 286-card list took 174-177 us with it and 125-132 us with this (116-121 us
+// with the program-wide free lists this replaced); two fifths of it went to the pool finding
+// a freed block's chunk. Here each size up to kLargestPooled has a list of its free blocks,
+// linked through the blocks; new blocks are cut from buffers that go when the memory goes.
 class SceneMemory final : public std::pmr::memory_resource {
 public:
     // New memory, held once by the caller.
     static SceneMemory& make() { return *new SceneMemory; }
-    SceneMemory(const SceneMemory&) = delete;
-    SceneMemory& operator=(const SceneMemory&) = delete;
 
     void hold() { ++holders_; }
     void letGo() {
@@ -49,20 +38,18 @@ public:
     // The thread that made this memory and its scene: the only one that may use them.
     [[nodiscard]] std::thread::id thread() const { return thread_; }
 
-    // Blocks up to kLargestPooled come from the free list of their size rounded up to kGrain;
-    // larger and more aligned ones from the heap. Inline and direct for the nodes of scene
-    // objects, which are taken and given back by the thousand.
+    // Called directly for the nodes, the class being final, so that taking one is inline.
     [[nodiscard]] void* take(std::size_t bytes, std::size_t alignment) {
         if (bytes > kLargestPooled || alignment > kGrain) {
             return std::pmr::new_delete_resource()->allocate(bytes, alignment);
         }
-        std::vector<void*>& free = free_[classOf(bytes)];
-        if (free.empty()) {
-            return cut(blockBytes(bytes));
+        FreeBlock*& free = free_[classOf(bytes)];
+        if (free == nullptr) {
+            return uncut_.allocate(blockBytes(bytes), kGrain);
         }
-        void* block = free.back();
-        free.pop_back();
-        unpoison(block, blockBytes(bytes));
+        FreeBlock* block = free;
+        ASAN_UNPOISON_MEMORY_REGION(block, blockBytes(bytes));
+        free = block->next;
         return block;
     }
     void give(void* block, std::size_t bytes, std::size_t alignment) {
@@ -70,21 +57,21 @@ public:
             std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
             return;
         }
-        std::vector<void*>& free = free_[classOf(bytes)];
-        if (free.size() == free.capacity()) {
-            makeRoomToGive(free);
-        }
-        poison(block, blockBytes(bytes));
-        free.push_back(block);
+        FreeBlock*& free = free_[classOf(bytes)];
+        free = new (block) FreeBlock{free};
+        ASAN_POISON_MEMORY_REGION(block, blockBytes(bytes));
     }
 
 private:
     static constexpr std::size_t kGrain = alignof(std::max_align_t);
     static constexpr std::size_t kLargestPooled = 512;
-    static constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
 
     SceneMemory() = default;
-    ~SceneMemory() override;
+    ~SceneMemory() override = default;
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override { return take(bytes, alignment); }
     void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
@@ -96,22 +83,9 @@ private:
 
     static std::size_t classOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
     static std::size_t blockBytes(std::size_t bytes) { return (classOf(bytes) + 1) * kGrain; }
-    void* cut(std::size_t blockBytes);
-    [[gnu::noinline]] static void makeRoomToGive(std::vector<void*>& free);
 
-#ifdef QUELLARION_POISON_FREE_BLOCKS
-    static void poison(void* block, std::size_t bytes) { ASAN_POISON_MEMORY_REGION(block, bytes); }
-    static void unpoison(void* block, std::size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(block, bytes); }
-#else
-    static void poison(void* /*block*/, std::size_t /*bytes*/) {}
-    static void unpoison(void* /*block*/, std::size_t /*bytes*/) {}
-#endif
-
-    // The free blocks of each size, kept apart from the blocks: taking one reads none of them.
-    std::array<std::vector<void*>, kLargestPooled / kGrain> free_;
-    std::byte* uncut_ = nullptr;
-    std::byte* chunkEnd_ = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::array<FreeBlock*, kLargestPooled / kGrain> free_{};
+    std::pmr::monotonic_buffer_resource uncut_;
     std::uint32_t holders_ = 1;
     std::thread::id thread_ = std::this_thread::get_id();
 };
