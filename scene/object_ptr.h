@@ -103,8 +103,6 @@ public:
 private:
     friend class Object;
     template <typename>
-    friend class SharedObject;
-    template <typename>
     friend class WeakObject;
 
     // Takes over an owner count already counted for `object`.

@@ -19,10 +19,10 @@ namespace quellarion::scene {
 // so that a read of a destroyed object is reported there as it is on the plain heap.
 //
 // std::pmr::unsynchronized_pool_resource was measured in its place, in one alternated run: a
-// select of the 286-card list took 174-177 us with it and 125-132 us with this (116-121 us
-// with the program-wide free lists this replaced); two fifths of it went to the pool finding
-// a freed block's chunk. Here each size up to kLargestPooled has a list of its free blocks,
-// linked through the blocks; new blocks are cut from buffers that go when the memory goes.
+// select of the 286-card list took 172-175 us with it and 124-131 us with this (114-116 us
+// with the program-wide free lists this replaced); two fifths of the select went to the
+// pool's own allocate and deallocate. Here each size up to kLargestPooled has a list of its
+// free blocks, linked through the blocks; new blocks are cut from buffers that go with it.
 class SceneMemory final : public std::pmr::memory_resource {
 public:
     // New memory, held once by the caller.
