@@ -1,15 +1,16 @@
 #include "scene/object.h"
 
-#include "scene/object_pool.h"
-
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
 namespace quellarion::scene {
 
-Object::Object(Detached /*tag*/, const Object& original)
+Object::Object(Detached /*tag*/, const Object& original, SceneMemory& memory)
     : local(original.local),
+      children_(&memory),
       rare_(original.rare_ ? std::make_unique<RareParts>(*original.rare_) : nullptr),
       name_(original.name_),
       label_(original.label_),
@@ -37,22 +38,22 @@ void Object::leaveIfHeldElsewhere(const ObjectPtr& child) {
 
 namespace {
 
-// An object's node: its owner counts, then the object.
-struct alignas(Object) Node {
-    unsigned char bytes[object_node::kCountsSize + sizeof(Object)];
-};
-static_assert(object_node::kCountsSize % alignof(Object) == 0, "the object follows its counts without a gap");
+// An object's node: its header, then the object, in one block of its memory.
+constexpr std::size_t kNodeBytes = sizeof(NodeHeader) + sizeof(Object);
+static_assert(sizeof(NodeHeader) % alignof(Object) == 0, "the object follows its header without a gap");
 
-// A new node with its counts set to one owner; the object is made at the place returned.
-void* allocateNode() {
-    Node* node = PooledAllocator<Node>().allocate(1);
-    new (node->bytes) OwnerCounts{};
-    return node->bytes + object_node::kCountsSize;
+// A new node from `memory`, which it holds, with one owner; the object is made at the place returned.
+void* allocateNode(SceneMemory& memory) {
+    auto* header = new (memory.take(kNodeBytes, alignof(Object))) NodeHeader{&memory};
+    memory.hold();
+    return header + 1;
 }
 
 void freeNode(void* place) {
-    PooledAllocator<Node>().deallocate(
-        reinterpret_cast<Node*>(static_cast<unsigned char*>(place) - object_node::kCountsSize), 1);
+    NodeHeader* header = static_cast<NodeHeader*>(place) - 1;
+    SceneMemory* memory = header->memory;
+    memory->give(header, kNodeBytes, alignof(Object));
+    memory->letGo();
 }
 
 }  // namespace
@@ -60,38 +61,48 @@ void freeNode(void* place) {
 namespace object_node {
 
 void destroy(const Object* object) {
-    OwnerCounts& counts = countsOf(object);
+    NodeHeader& header = headerOf(object);
     // The node stays while the object is destroyed, whatever watchers its destruction lets go.
-    ++counts.watchers;
+    ++header.watchers;
     const_cast<Object*>(object)->~Object();
-    if (--counts.watchers == 0) {
+    if (--header.watchers == 0) {
         free(object);
     }
 }
 
 void free(const Object* object) { freeNode(const_cast<Object*>(object)); }
 
+// A destroyed object's name is gone with it: only a live one is named.
+void changedOffItsThread(const Object* object) {
+    std::fprintf(stderr, "scene object \"%s\": its owner or watcher count changed on a thread other than its scene's\n",
+                 headerOf(object).owners != 0 ? object->name().c_str() : "(destroyed)");
+    std::abort();
+}
+
 }  // namespace object_node
 
 template <typename... Args>
-ObjectPtr Object::inNewNode(Args&&... args) {
-    void* place = allocateNode();
+ObjectPtr Object::inNewNode(SceneMemory& memory, Args&&... args) {
+    void* place = allocateNode(memory);
     try {
-        return ObjectPtr::adopt(new (place) Object(std::forward<Args>(args)...));
+        return ObjectPtr::adopt(new (place) Object(std::forward<Args>(args)..., memory));
     } catch (...) {
         freeNode(place);
         throw;
     }
 }
 
-ObjectPtr Object::make(std::string name) { return inNewNode(std::move(name)); }
+ObjectPtr Object::make(std::string name) {
+    const HeldMemory memory(&SceneMemory::make());
+    return inNewNode(*memory, std::move(name));
+}
 
 ObjectPtr Object::share() {
-    OwnerCounts& counts = object_node::countsOf(this);
-    if (counts.owners == 0) {
+    NodeHeader& header = object_node::changing(this);
+    if (header.owners == 0) {
         return nullptr;
     }
-    ++counts.owners;
+    ++header.owners;
     return ObjectPtr::adopt(this);
 }
 
@@ -122,7 +133,7 @@ bool Object::isShown() const {
 }
 
 Object& Object::addChild(std::string name) {
-    auto child = Object::make(std::move(name));
+    auto child = inNewNode(*object_node::headerOf(this).memory, std::move(name));
     Object& created = *child;
     appendChild(std::move(child));
     return created;
@@ -213,31 +224,12 @@ ObjectPtr Object::detachChild(Object& child) {
     return owned;
 }
 
-namespace {
-
-// Asks for the lines of an object's node, its owner counts included.
-void prefetchNode(const Object* object) {
-    const char* node = reinterpret_cast<const char*>(object) - object_node::kCountsSize;
-    for (std::size_t line = 0; line < object_node::kCountsSize + sizeof(Object); line += 64) {
-        __builtin_prefetch(node + line, 1);
-    }
-}
-
-}  // namespace
-
 // The counts of all dropped children leave the ancestors in one walk up, not one per child.
-// A list's cards have left the cache since they were made: while one is destroyed, the node
-// of the card three places on is asked for, so that it has arrived when its turn comes.
 void Object::dropMarkedChildren() {
     std::ptrdiff_t labels = 0;
     std::ptrdiff_t selectors = 0;
     auto kept = children_.begin();
-    const std::size_t count = children_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 < count) {
-            prefetchNode(children_[i + 3].get());
-        }
-        auto& child = children_[i];
+    for (auto& child : children_) {
         if (child->marked_) {
             labels += child->labelCount_;
             selectors += child->selectorCount_;
@@ -267,12 +259,12 @@ void Object::leaveScene() {
 
 // The copy's subtree is the original's, so are its counts; its children are linked
 // directly rather than appended one by one up a parent chain it does not have yet.
-ObjectPtr Object::deepCopy(Scene* scene) const {
-    ObjectPtr copy = inNewNode(Detached{}, *this);
+ObjectPtr Object::deepCopy(Scene* scene, SceneMemory& memory) const {
+    ObjectPtr copy = inNewNode(memory, Detached{}, *this);
     copy->scene_ = scene;
     copy->children_.reserve(children_.size());
     for (const auto& child : children_) {
-        auto made = child->deepCopy(scene);
+        auto made = child->deepCopy(scene, memory);
         made->parent_ = copy.get();
         copy->children_.push_back(std::move(made));
     }

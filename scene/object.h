@@ -1,12 +1,12 @@
 #pragma once
 
 #include "scene/components.h"
-#include "scene/object_pool.h"
 #include "scene/object_ptr.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +17,16 @@ namespace quellarion::scene {
 class Scene;
 class Object;
 
-// A node's children. Their list comes from the scene's pools too: every card copied has one.
-using Children = std::vector<ObjectPtr, PooledAllocator<ObjectPtr>>;
+// A node's children. Their list comes from the node's memory too: every card copied has one.
+using Children = std::pmr::vector<ObjectPtr>;
 
 // One node of the scene tree. A node owns its children; the scene owns its roots.
 // Each node also counts the labels and selectors in its subtree, so that lookups can
 // step over the many cards that hold neither selectors nor anything else sought.
 class Object {
 public:
-    // Every object is made here or copied by the scene, in a node that holds its owner counts.
+    // Every object is made here or by its scene, in a node that holds its owner counts. One
+    // made here, outside any scene, has memory of its own, shared by the children added to it.
     static ObjectPtr make(std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -86,12 +87,13 @@ public:
 private:
     friend class Scene;
 
-    explicit Object(std::string name) : name_(std::move(name)) {}
+    Object(std::string name, SceneMemory& memory) : children_(&memory), name_(std::move(name)) {}
     // A copy of `original` without its children, parent and scene: the first step of a deep copy.
     struct Detached {};
-    Object(Detached /*tag*/, const Object& original);
+    Object(Detached /*tag*/, const Object& original, SceneMemory& memory);
+    // A new object in a node taken from `memory`.
     template <typename... Args>
-    static ObjectPtr inNewNode(Args&&... args);
+    static ObjectPtr inNewNode(SceneMemory& memory, Args&&... args);
 
     void adjustCounts(std::ptrdiff_t labels, std::ptrdiff_t selectors);
     void addNamesAbove(std::uint64_t initials);
@@ -102,8 +104,8 @@ private:
     static void leaveIfHeldElsewhere(const ObjectPtr& child);
     void enterScene(Scene* scene);
     void leaveScene();
-    // A copy of this subtree in `scene`, at the top level.
-    [[nodiscard]] ObjectPtr deepCopy(Scene* scene) const;
+    // A copy of this subtree in `scene`, at the top level, in nodes from `memory`.
+    [[nodiscard]] ObjectPtr deepCopy(Scene* scene, SceneMemory& memory) const;
 
     // The components few objects have (list grids, selectors, buttons), held apart.
     struct RareParts {

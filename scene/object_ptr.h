@@ -1,7 +1,25 @@
 #pragma once
 
+// Owners and watchers of scene objects, counted in each object's node.
+//
+// What holds:
+// - A node is a header (the memory it came from, its owner count, its watcher count) and the
+//   object just after it, in one block of that memory. Object::make and the scene make them.
+// - The object lives while its owner count is above zero. The owner that brings it to zero
+//   destroys the object; the count never rises again (Object::share and lock give nothing).
+// - The node is freed once, when both counts are zero. An object's destruction holds a
+//   watcher of its own while it runs, so that the watchers it lets go cannot free the node.
+// - Each node holds its memory: the memory goes after its scene and its last node.
+// - The counts are plain integers, as a shared pointer's are atomic once the program has a
+//   second thread (the host always does), which every card made and destroyed paid for. So
+//   every count changes on the thread that made the node's memory, its scene's thread: debug
+//   builds check that at each change.
+
+#include "scene/scene_memory.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -9,22 +27,30 @@ namespace quellarion::scene {
 
 class Object;
 
-// How many hold a scene object and how many watch it, kept in its node just before it.
-// The scene runs on one thread, so the counts are plain integers: a shared pointer's counts
-// are atomic once the program has a second thread (the host always does), and a list of
-// cards made and destroyed by the thousand paid for that on every object.
-struct OwnerCounts {
+struct NodeHeader {
+    SceneMemory* memory = nullptr;
     std::uint32_t owners = 1;
     std::uint32_t watchers = 0;
 };
 
 namespace object_node {
 
-inline constexpr std::size_t kCountsSize = sizeof(OwnerCounts);
+inline NodeHeader& headerOf(const Object* object) {
+    return *reinterpret_cast<NodeHeader*>(reinterpret_cast<char*>(const_cast<Object*>(object)) - sizeof(NodeHeader));
+}
 
-inline OwnerCounts& countsOf(const Object* object) {
-    // The counts stand in the same node, just before the object (see Object::make).
-    return *reinterpret_cast<OwnerCounts*>(reinterpret_cast<char*>(const_cast<Object*>(object)) - kCountsSize);
+// Stops the program: a count of `object` changed on another thread than its scene's.
+[[noreturn]] void changedOffItsThread(const Object* object);
+
+// The header of `object`, about to have a count changed.
+inline NodeHeader& changing(const Object* object) {
+    NodeHeader& header = headerOf(object);
+#ifndef NDEBUG
+    if (header.memory->thread() != std::this_thread::get_id()) {
+        changedOffItsThread(object);
+    }
+#endif
+    return header;
 }
 
 // The last owner let go: destroys the object, and frees its node unless it is watched.
@@ -33,9 +59,6 @@ void destroy(const Object* object);
 void free(const Object* object);
 
 }  // namespace object_node
-
-template <typename T>
-class WeakObject;
 
 // An owner of a scene object: the object lives while one owner does.
 template <typename T>
@@ -52,9 +75,6 @@ public:
     SharedObject(const SharedObject<U>& other) : object_(other.get()) {  // NOLINT: as pointers convert
         retain();
     }
-    template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    SharedObject(SharedObject<U>&& other) noexcept : object_(other.release()) {}  // NOLINT: as above
 
     SharedObject& operator=(SharedObject other) noexcept {
         std::swap(object_, other.object_);
@@ -64,7 +84,7 @@ public:
 
     void reset() {
         T* object = std::exchange(object_, nullptr);
-        if (object != nullptr && --object_node::countsOf(object).owners == 0) {
+        if (object != nullptr && --object_node::changing(object).owners == 0) {
             object_node::destroy(object);
         }
     }
@@ -73,12 +93,15 @@ public:
     T& operator*() const { return *object_; }
     T* operator->() const { return object_; }
     explicit operator bool() const { return object_ != nullptr; }
-    [[nodiscard]] std::uint32_t useCount() const { return object_ ? object_node::countsOf(object_).owners : 0; }
+    [[nodiscard]] std::uint32_t useCount() const { return object_ ? object_node::headerOf(object_).owners : 0; }
+    template <typename U>
+    bool operator==(const SharedObject<U>& other) const {
+        return object_ == other.get();
+    }
+    bool operator==(std::nullptr_t) const { return object_ == nullptr; }
 
 private:
     friend class Object;
-    template <typename>
-    friend class SharedObject;
     template <typename>
     friend class WeakObject;
 
@@ -91,10 +114,9 @@ private:
 
     void retain() const {
         if (object_ != nullptr) {
-            ++object_node::countsOf(object_).owners;
+            ++object_node::changing(object_).owners;
         }
     }
-    T* release() { return std::exchange(object_, nullptr); }
 
     T* object_ = nullptr;
 };
@@ -127,18 +149,18 @@ public:
         if (object == nullptr) {
             return;
         }
-        OwnerCounts& counts = object_node::countsOf(object);
-        if (--counts.watchers == 0 && counts.owners == 0) {
+        NodeHeader& header = object_node::changing(object);
+        if (--header.watchers == 0 && header.owners == 0) {
             object_node::free(object);
         }
     }
 
-    [[nodiscard]] bool expired() const { return object_ == nullptr || object_node::countsOf(object_).owners == 0; }
+    [[nodiscard]] bool expired() const { return object_ == nullptr || object_node::headerOf(object_).owners == 0; }
     [[nodiscard]] SharedObject<T> lock() const {
         if (expired()) {
             return nullptr;
         }
-        ++object_node::countsOf(object_).owners;
+        ++object_node::changing(object_).owners;
         return SharedObject<T>::adopt(object_);
     }
 
@@ -148,21 +170,12 @@ private:
 
     void watch() const {
         if (object_ != nullptr) {
-            ++object_node::countsOf(object_).watchers;
+            ++object_node::changing(object_).watchers;
         }
     }
 
     T* object_ = nullptr;
 };
-
-template <typename T, typename U>
-bool operator==(const SharedObject<T>& a, const SharedObject<U>& b) {
-    return a.get() == b.get();
-}
-template <typename T>
-bool operator==(const SharedObject<T>& a, std::nullptr_t) {
-    return a.get() == nullptr;
-}
 
 using ObjectPtr = SharedObject<Object>;
 using ConstObjectPtr = SharedObject<const Object>;

@@ -10,7 +10,8 @@ namespace quellarion::scene {
 
 // A non-owning reference to a scene object, as the scene layout sets it. It is declared
 // with the name of the field that holds it, so that using it while empty raises a
-// MissingPiece that names it. It becomes empty when the object leaves the scene.
+// MissingPiece that names it. It stays set while its object is marked for destruction, and
+// becomes empty at the end of that frame, when the object goes (unless another owner holds it).
 class Ref {
 public:
     Ref() = default;

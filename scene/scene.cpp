@@ -61,19 +61,19 @@ Scene::~Scene() {
 }
 
 Object& Scene::createRoot(std::string name) {
-    auto root = Object::make(std::move(name));
+    auto root = Object::inNewNode(*memory_, std::move(name));
     root->enterScene(this);
     roots_.push_back(std::move(root));
     return *roots_.back();
 }
 
 Object& Scene::createTemplate(std::string name) {
-    templates_.push_back(Object::make(std::move(name)));
+    templates_.push_back(Object::inNewNode(*memory_, std::move(name)));
     return *templates_.back();
 }
 
 Object& Scene::copy(const Object& original) {
-    auto made = original.deepCopy(this);
+    auto made = original.deepCopy(this, *memory_);
     roots_.push_back(std::move(made));
     return *roots_.back();
 }

@@ -9,7 +9,7 @@
 namespace quellarion::scene {
 
 // The scene: its roots in hierarchy order, the templates kept outside them, and the
-// objects marked for destruction at the end of the frame.
+// objects marked for destruction at the end of the frame. Its objects' memory is its own.
 class Scene {
 public:
     Scene() = default;
@@ -40,9 +40,8 @@ public:
     [[nodiscard]] const std::vector<ObjectPtr>& roots() const { return roots_; }
 
 private:
-    friend class Object;
-
-
+    // First, so that it is let go of after every object below.
+    HeldMemory memory_{&SceneMemory::make()};
     std::vector<ObjectPtr> roots_;
     std::vector<ObjectPtr> templates_;
     std::vector<WeakObjectPtr> marked_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace quellarion::scene {
@@ -56,6 +57,22 @@ TEST(ObjectPtr, AWatcherThatTheObjectsOwnDestructionLetsGoFreesTheNodeOnce) {
     scene.endFrame();
     EXPECT_TRUE(outside.expired());
     EXPECT_TRUE(scene.roots().empty());
+}
+
+// The counts are plain integers, sound on one thread only: a debug build stops at the first
+// change made on another thread than the scene's, and names the object.
+TEST(ObjectPtrDeathTest, ACountChangedOnAnotherThreadThanTheScenesStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Scene scene;
+    Object& card = scene.createRoot("Card");
+    EXPECT_DEATH(std::thread([&card] { static_cast<void>(card.share()); }).join(),
+                 "scene object \"Card\": its owner or watcher count changed on a thread other than its scene's");
+    const WeakObjectPtr watcher = card.weak();
+    EXPECT_DEATH(std::thread([&watcher] { const WeakObjectPtr copy = watcher; }).join(), "\"Card\": its owner or watcher");
+#endif
 }
 
 }  // namespace
