@@ -11,7 +11,8 @@ namespace quellarion::host {
 inline constexpr double kScrollStep = 320.0;
 
 // How far the user has scrolled each list, kept by the host from frame to frame. The scene
-// knows nothing of it. A list whose first card changed was rebuilt and starts at its top, as does an emptied one.
+// knows nothing of it. A list whose first card changed was rebuilt and starts at its top, as
+// does an emptied one.
 class ListScrolls {
 public:
     // 0 for a list never scrolled; the placement clamps what this returns to the list's range.

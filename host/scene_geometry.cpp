@@ -31,7 +31,6 @@ QPointF offsetBy(QPointF origin, QPointF scale, const scene::Vec2& local) {
 
 QPointF scaledBy(QPointF scale, const scene::Vec2& local) { return {scale.x() * local.x, scale.y() * local.y}; }
 
-
 class Placer {
 public:
     Placer(const ScrollOf& scrollOf, SceneGeometry& geometry) : scrollOf_(scrollOf), geometry_(geometry) {}
@@ -225,7 +224,8 @@ std::vector<const scene::Object*> controlsInReadingOrder(const SceneGeometry& ge
         }
     }
     std::stable_sort(controls.begin(), controls.end(), [](const Placed* a, const Placed* b) {
-        return std::pair(std::lround(a->box.top()), a->box.left()) < std::pair(std::lround(b->box.top()), b->box.left());
+        const auto place = [](const Placed* item) { return std::pair(std::lround(item->box.top()), item->box.left()); };
+        return place(a) < place(b);
     });
     std::vector<const scene::Object*> objects;
     for (const Placed* item : controls) {

@@ -113,7 +113,8 @@ void paintControl(const Canvas& canvas, const Placed& item, const Highlights& ma
     const scene::Object& object = *item.object;
     if (object.button() != nullptr) {
         const QColor& fill = isCloseButton(object) ? style::kCloseButton : style::kButton;
-        canvas.fillRounded(item.box, tinted(fill, style::kButtonText, tintOf(object, marks)), style::kCorner * item.scale);
+        canvas.fillRounded(item.box, tinted(fill, style::kButtonText, tintOf(object, marks)),
+                           style::kCorner * item.scale);
     }
     if (const scene::Selector* selector = object.selector()) {
         paintSelector(canvas, item, *selector, marks);

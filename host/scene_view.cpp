@@ -116,13 +116,13 @@ const scene::Object* SceneView::focusedControl() const { return focus_.on(topmos
 
 // What the pointer and the keyboard mark: the control under the pointer, the pressed one
 // while the pointer stays on it, and the focused one once a key has moved the focus.
-Highlights SceneView::highlights(const SceneGeometry& geometry) const {
+Highlights SceneView::highlights(const SceneGeometry& geometry, const std::optional<PopupLayout>& popup) const {
     Highlights marks;
     const auto pressed = press_ ? press_->pressed.lock() : nullptr;
     const QPointF pointer = press_ ? toCanvas(press_->pointer) : QPointF();
-    if (const auto layout = popupLayout()) {
+    if (popup) {
         marks.hoveredRow = press_ ? -1 : hoveredRow_;
-        if (press_ && press_->popupRow >= 0 && popupRowAt(*layout, pointer) == press_->popupRow) {
+        if (press_ && press_->popupRow >= 0 && popupRowAt(*popup, pointer) == press_->popupRow) {
             marks.pressedRow = press_->popupRow;
         }
         marks.focusedRow = focus_.ringShown() ? popup_.current() : -1;
@@ -145,10 +145,11 @@ void SceneView::paintEvent(QPaintEvent* /*event*/) {
     painter.translate(origin);
     painter.scale(canvasScale(), canvasScale());
     painter.setClipRect(kCanvas);
-    const Highlights marks = highlights(geometry);
+    const auto popup = popup_.layout(geometry);
+    const Highlights marks = highlights(geometry, popup);
     paintScene(painter, geometry, caches_, marks);
-    if (const auto layout = popupLayout()) {
-        paintPopup(painter, *layout, *popup_.owner()->selector(), caches_, marks);
+    if (popup) {
+        paintPopup(painter, *popup, *popup_.owner()->selector(), caches_, marks);
     }
     caches_.endFrame();
 }
@@ -265,14 +266,14 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
 // A row is chosen by a press and a release on it, or by the press that opened the popup
 // released on a row away from its selector. Any other release leaves the popup open.
 void SceneView::releaseOnPopup(const Press& press, QPointF at) {
-    const auto layout = popupLayout();
-    const int row = popupRowAt(*layout, at);
+    const SceneGeometry placed = sceneGeometry();
+    const auto layout = popup_.layout(placed);
+    const int row = layout ? popupRowAt(*layout, at) : -1;
     if (row >= 0 && row == press.popupRow) {
         choose(row);
         return;
     }
     if (row >= 0 && press.kind == Target::Kind::Selector) {
-        const SceneGeometry placed = sceneGeometry();
         const Placed* selector = placed.find(*popup_.owner());
         if (selector != nullptr && !selector->box.contains(at)) {
             choose(row);
@@ -293,10 +294,11 @@ void SceneView::hoverAt(QPointF widgetPoint) {
     const QPointF at = toCanvas(widgetPoint);
     int row = -1;
     const scene::Object* over = nullptr;
-    if (const auto layout = popupLayout()) {
+    const SceneGeometry placed = sceneGeometry();
+    if (const auto layout = popup_.layout(placed)) {
         row = popupRowAt(*layout, at);
     } else {
-        const Target target = hitTest(sceneGeometry(), at);
+        const Target target = hitTest(placed, at);
         if (target.kind == Target::Kind::Button || target.kind == Target::Kind::Selector) {
             over = target.object;
         }

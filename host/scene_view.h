@@ -94,7 +94,7 @@ private:
     void hoverAt(QPointF widgetPoint);
     void forgetWhatLeftTheScene();
     [[nodiscard]] std::optional<PopupLayout> popupLayout() const;
-    [[nodiscard]] Highlights highlights(const SceneGeometry& geometry) const;
+    [[nodiscard]] Highlights highlights(const SceneGeometry& geometry, const std::optional<PopupLayout>& popup) const;
     [[nodiscard]] QPointF canvasOrigin() const;
 
     scene::Scene& scene_;

@@ -115,7 +115,8 @@ TextLayouts::SetText& TextLayouts::find(std::string_view text, const TextStyle& 
 
 // The largest share of the size at which the whole text fits the box: a text too tall steps down
 // to the smallest share, a text too wide down to the smallest size any text is set at, where
-// one still too wide for one line is elided. Then the lines drawText would draw, which stop at the first that reaches the box's bottom.
+// one still too wide for one line is elided. Then the lines drawText would draw, which stop at
+// the first that reaches the box's bottom.
 void TextLayouts::layOut(SetText& set, const QPainter& painter) {
     QString text = preparedText(set.text);
     const QRectF box(QPointF(0.0, 0.0), set.box);

@@ -29,7 +29,8 @@ public:
             window_.removeEventFilter(this);
             deleteLater();
             // Not in the middle of the event that told it: that may be the window's paint.
-            QTimer::singleShot(0, &window_, [&window = window_, frame = handle->frameMargins()] { place(window, frame); });
+            const QMargins frame = handle->frameMargins();
+            QTimer::singleShot(0, &window_, [&window = window_, frame] { place(window, frame); });
         }
         return false;
     }

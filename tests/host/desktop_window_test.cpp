@@ -37,7 +37,9 @@ bool inkAtRightEdge(const QImage& image, const QRectF& box) {
     const int right = static_cast<int>(box.right());
     const QColor background = image.pixelColor(right - 1, static_cast<int>(box.top() + 0.2 * box.height()));
     for (int x = right - 2; x < right; ++x) {
-        for (int y = static_cast<int>(box.top() + 0.25 * box.height()); y < static_cast<int>(box.bottom() - 0.25 * box.height()); ++y) {
+        const int top = static_cast<int>(box.top() + 0.25 * box.height());
+        const int bottom = static_cast<int>(box.bottom() - 0.25 * box.height());
+        for (int y = top; y < bottom; ++y) {
             if (image.pixelColor(x, y) != background) {
                 return true;
             }
@@ -173,11 +175,12 @@ TEST(SelectorPopup, APopupThatMustCoverItsSelectorPutsTheCurrentRowOverIt) {
         EXPECT_DOUBLE_EQ(layout.rows[static_cast<std::size_t>(current)].center().y(), low.center().y()) << current;
     }
     const QRectF high(40, 190, 490, 110);
-    EXPECT_DOUBLE_EQ(host::layoutPopup(high, options, 3, width).box.top(), high.bottom()) << "one that fits opens below";
+    EXPECT_DOUBLE_EQ(host::layoutPopup(high, options, 3, width).box.top(), high.bottom())
+        << "one that fits opens below";
     const auto wide = [](std::string_view text, double, bool) { return text == "3" ? 800.0 : 100.0; };
     EXPECT_DOUBLE_EQ(host::layoutPopup(high, options, 0, wide).box.width(), 868.0) << "as wide as its widest option";
-    EXPECT_DOUBLE_EQ(host::layoutPopup(high, options, 0, [](std::string_view, double, bool) { return 5000.0; }).box.width(),
-                     1000.0)
+    const auto huge = [](std::string_view, double, bool) { return 5000.0; };
+    EXPECT_DOUBLE_EQ(host::layoutPopup(high, options, 0, huge).box.width(), 1000.0)
         << "and never wider than the canvas allows";
 }
 
@@ -233,9 +236,10 @@ TEST_F(Desktop, ButtonsTintUnderThePointerAndWhilePressed) {
     app.screenshot("menu-button-pressed");
 
     // Dragged off before the release: the tint goes and nothing runs.
-    QTest::mouseMove(&app.view, centreOf(app.child(&GameManager::canvasMenu, "Title")));
+    const QPoint title = centreOf(app.child(&GameManager::canvasMenu, "Title"));
+    QTest::mouseMove(&app.view, title);
     EXPECT_EQ(pixelAt(app, inside), plain);
-    QTest::mouseRelease(&app.view, Qt::LeftButton, Qt::NoModifier, centreOf(app.child(&GameManager::canvasMenu, "Title")));
+    QTest::mouseRelease(&app.view, Qt::LeftButton, Qt::NoModifier, title);
     EXPECT_EQ(app.shownPanels(), std::vector<std::string>{"Menu"});
 
     hover(app.view, centreOf(app.child(&GameManager::canvasMenu, "QuitButton")));
